@@ -1,0 +1,98 @@
+#include "base/digest.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <sodium.h>
+
+namespace base {
+namespace {
+
+using DigestBuffer = std::array<unsigned char, EVP_MAX_MD_SIZE>;
+
+// An empty view may point nowhere, which the C libraries do not accept.
+const char* start(std::string_view data) {
+  return data.empty() ? "" : data.data();
+}
+
+const unsigned char* bytesOf(std::string_view data) {
+  return reinterpret_cast<const unsigned char*>(start(data));
+}
+
+std::string digest(const EVP_MD* kind, std::string_view data) {
+  DigestBuffer out{};
+  unsigned size = 0;
+  if (!EVP_Digest(start(data), data.size(), out.data(), &size, kind, nullptr))
+    throw std::runtime_error("digest failed");
+  return {out.begin(), out.begin() + size};
+}
+
+std::string hmac(const EVP_MD* kind, std::string_view key, std::string_view data) {
+  DigestBuffer out{};
+  unsigned size = 0;
+  if (!HMAC(kind, start(key), static_cast<int>(key.size()), bytesOf(data), data.size(), out.data(), &size)) {
+    throw std::runtime_error("digest failed");
+  }
+  return {out.begin(), out.begin() + size};
+}
+
+void requireSodium() {
+  if (sodium_init() < 0) throw std::runtime_error("no secure random numbers");
+}
+
+}  // namespace
+
+std::string md5(std::string_view data) {
+  return digest(EVP_md5(), data);
+}
+
+std::string sha256(std::string_view data) {
+  return digest(EVP_sha256(), data);
+}
+
+std::string hmacMd5(std::string_view key, std::string_view data) {
+  return hmac(EVP_md5(), key, data);
+}
+
+std::string hmacSha256(std::string_view key, std::string_view data) {
+  return hmac(EVP_sha256(), key, data);
+}
+
+std::string hex(std::string_view bytes) {
+  std::string text(bytes.size() * 2, '0');
+  sodium_bin2hex(text.data(), text.size() + 1, bytesOf(bytes), bytes.size());
+  return text;
+}
+
+bool equalSecrets(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && sodium_memcmp(start(a), start(b), a.size()) == 0;
+}
+
+std::string randomBytes(std::size_t count) {
+  requireSodium();
+  std::string bytes(count, '\0');
+  randombytes_buf(bytes.data(), count);
+  return bytes;
+}
+
+std::string hashPassword(std::string_view password, HashCost cost) {
+  requireSodium();
+  const bool minimal = cost == HashCost::Minimal;
+  std::array<char, crypto_pwhash_STRBYTES> hash{};
+  if (crypto_pwhash_str_alg(hash.data(), start(password), password.size(),
+                            minimal ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                            minimal ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                            crypto_pwhash_ALG_ARGON2ID13) != 0) {
+    throw std::runtime_error("not enough memory to hash a password");
+  }
+  return hash.data();
+}
+
+bool verifyPassword(const std::string& hash, std::string_view password) {
+  requireSodium();
+  return crypto_pwhash_str_verify(hash.c_str(), start(password), password.size()) == 0;
+}
+
+}  // namespace base
