@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace server {
+
+using Time = std::chrono::sys_seconds;
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+struct Request {
+  std::string method = "GET";
+  std::string target = "/";  // The path and the query, as they were sent.
+  Headers headers;
+  std::string body;
+  bool secure = false;  // It came through TLS.
+  std::string peer = "127.0.0.1";
+
+  // The first header of that name, whatever its case; empty when there is none.
+  std::string_view header(std::string_view name) const;
+  std::string_view path() const;
+  std::string_view query() const;
+};
+
+struct Response {
+  int status = 200;
+  std::string contentType = "application/json";
+  std::string body;
+};
+
+using Respond = std::function<void(Response)>;
+
+// A JSON object with `text` as its `error`.
+Response errorResponse(int status, std::string_view text);
+
+}  // namespace server

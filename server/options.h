@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/digest.h"
+
+namespace server {
+
+// Slow work that may run on any thread. What it returns must then be called on the server's own thread.
+using Job = std::function<std::function<void()>()>;
+
+struct SmtpSettings {
+  std::string url;  // "smtps://host", or "smtp://host:587" for STARTTLS.
+  std::string user;
+  std::string password;
+};
+
+struct Options {
+  std::filesystem::path dataDir;
+  std::filesystem::path assetDir;  // The built assets, for the few pictures that the server hands out.
+  bool sandbox = false;            // Also plays a social network and a store.
+
+  // As clients reach the server; each ends in "/".
+  std::string plainUrl = "http://bramblix.test/";
+  std::string secureUrl = "https://bramblix.test/";
+  std::filesystem::path trustedCertificate;  // Empty when the system's authorities vouch for ours.
+
+  std::optional<SmtpSettings> smtp;  // Without it, mail is written to the outbox.
+  std::string mailFrom = "bramblix@localhost";
+
+  std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
+  std::function<void(Job)> background = [](const Job& job) { job()(); };
+  std::function<void(std::string_view)> log = [](std::string_view) {};
+
+  // For tests, which want speed and the same boards every time.
+  base::HashCost hashCost = base::HashCost::Interactive;
+  bool syncToDisk = true;
+  std::optional<std::uint64_t> dealSeed;
+};
+
+}  // namespace server

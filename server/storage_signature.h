@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "server/message.h"
+
+// Signature Version 4, as object storage uses it.
+namespace server {
+
+struct StorageKeys {
+  std::string region;
+  std::string accessKeyId;
+  std::string secretKey;
+};
+
+// Whether the request was signed with these keys within a quarter of an hour of `now`, and is as it was signed.
+bool hasStorageSignature(const Request& request, const StorageKeys& keys, Time now);
+
+// Adds the headers that a storage client would, for callers that reach the server without one.
+void addStorageSignature(Request& request, const StorageKeys& keys, Time now);
+
+}  // namespace server
