@@ -1,0 +1,43 @@
+#include "art/library.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <libxml/parser.h>
+
+namespace art {
+
+std::optional<std::string> attribute(Element element, const char* name) {
+  for (const xmlAttr* each = element->properties; each; each = each->next) {
+    if (textOf(each->name) == name) return each->children ? textOf(each->children->content) : "";
+  }
+  return std::nullopt;
+}
+
+Library::Library(std::span<const std::filesystem::path> files) {
+  std::vector ordered(files.begin(), files.end());
+  std::ranges::stable_partition(ordered, [](const auto& file) { return file.stem() == "kit"; });
+  for (const auto& file : ordered) {
+    documents_.emplace_back(xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET), xmlFreeDoc);
+    if (!documents_.back()) throw std::runtime_error("cannot read " + file.string());
+    index(xmlDocGetRootElement(documents_.back().get()));
+  }
+}
+
+Element Library::find(const std::string& id, Element from) const {
+  const auto found = ids_.find(id);
+  if (found == ids_.end()) throw std::runtime_error("nothing has the id " + id);
+  const auto own = std::ranges::find(found->second, from->doc, &xmlNode::doc);
+  return own == found->second.end() ? found->second.front() : *own;
+}
+
+void Library::index(Element element) {
+  if (const auto id = attribute(element, "id")) ids_[*id].push_back(element);
+  if (attribute(element, "data-frame") || attribute(element, "data-image")) declarations_.push_back(element);
+  if (textOf(element->name) == "style" && element->children) styles_ += textOf(element->children->content);
+  for (Element child = element->children; child; child = child->next) {
+    if (child->type == XML_ELEMENT_NODE) index(child);
+  }
+}
+
+}  // namespace art
