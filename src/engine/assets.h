@@ -1,0 +1,102 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/types.h"
+
+namespace engine {
+
+class Assets;
+struct Picture;
+
+// Something to draw: a rectangle of a sheet's page, or a whole picture file.
+struct Frame {
+  std::string name;
+  std::shared_ptr<Picture> picture;
+  // As shares of the picture's size.
+  Rect source{0, 0, 1, 1};
+  // The layout box, and the painted area from its top left. Shadows and glows hang over the box.
+  Size size;
+  Rect painted;
+};
+
+class ImageSheet {
+ public:
+  // A name that the sheet lacks gives its first frame.
+  const Frame& frame(std::string_view name) const;
+
+  // In order, and never empty: a prefix that matches nothing gives the first frame.
+  std::vector<Frame> framesStartingWith(std::string_view prefix) const;
+
+  bool has(std::string_view name) const { return frameIndex_.contains(name); }
+
+ private:
+  friend class Assets;
+  explicit ImageSheet(const Assets& assets) : assets_(assets) {}
+
+  const Assets& assets_;
+  std::vector<Frame> frames_;
+  std::map<std::string, std::size_t, std::less<>> frameIndex_;
+};
+
+// Files with the suffix stand in for the plain ones from this many pixels a point.
+struct ImageVariant {
+  std::string suffix;
+  float fromScale = 1;
+};
+
+// The game's pictures. A texture is loaded when it is first drawn, in the variant that suits the screen.
+class Assets {
+ public:
+  struct Options {
+    std::filesystem::path folder;
+    // Sharpest last.
+    std::vector<ImageVariant> variants;
+    // Variants are chosen for at least this many pixels a point, however small the window.
+    float leastScale = 1;
+    std::function<void(std::string_view)> onMissing;
+  };
+
+  Assets(platform::Canvas& canvas, Options options);
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+
+  // Reads the frame data the first time. A name with a dot stands for the part before it.
+  const ImageSheet& newImageSheet(std::string_view name);
+
+  // A loose image, by its name within the image folder. One that does not exist draws nothing.
+  Frame image(std::string_view name);
+
+  // Any picture file, loaded now and one point to the pixel; nothing when it does not decode.
+  std::optional<Frame> pictureFile(const std::filesystem::path& file) const;
+
+  // Null when the file cannot be loaded.
+  const platform::Texture* textureOf(const Frame& frame) const;
+
+  // Loads the frame's texture ahead of a moment that must not stutter.
+  void preload(const Frame& frame) const { textureOf(frame); }
+
+  // Frees the textures that were not drawn since the last call.
+  void releaseIdleTextures();
+
+  void reportMissing(std::string_view what) const;
+
+ private:
+  std::shared_ptr<Picture> pictureAt(const std::filesystem::path& file);
+  std::string_view variantSuffix() const;
+
+  platform::Canvas& canvas_;
+  Options options_;
+  std::map<std::string, Size, std::less<>> imageSizes_;
+  std::map<std::string, ImageSheet, std::less<>> sheets_;
+  std::map<std::filesystem::path, std::shared_ptr<Picture>> pictures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/types.h"
+
+namespace engine {
+
+// Turns what nodes paint into as few batches of triangles as it can. Clipping cuts the triangles themselves, so it
+// never ends a batch.
+class Painter {
+ public:
+  Painter(platform::Canvas& canvas, const Assets& assets) : canvas_(canvas), assets_(assets) {}
+
+  // While one of these lasts, drawing takes place in `transform`'s coordinates and at `alpha`, on top of those before
+  // it. Clips set meanwhile end with it.
+  class Layer {
+   public:
+    Layer(Painter& painter, const Transform& transform, float alpha = 1);
+    ~Layer();
+    Layer(const Layer&) = delete;
+    Layer& operator=(const Layer&) = delete;
+
+   private:
+    Painter& painter_;
+    Transform transform_;
+    float alpha_;
+    std::size_t edges_;
+  };
+
+  void clipTo(const Rect& area, float cornerRadius = 0);
+
+  // Keeps what lies to the right of the line, seen from `from` towards `to`.
+  void clipToRightOf(Point from, Point to);
+
+  void fill(const Rect& area, const Paint& paint, float cornerRadius = 0);
+
+  // Stretches the frame's layout box over `box`.
+  void draw(const Frame& frame, const Rect& box, Color tint = kWhite, platform::Blend blend = platform::Blend::Normal);
+
+  // A texture made for this very size; it is moved onto whole pixels when that keeps it sharp.
+  void drawSharp(const platform::Texture& texture, Rect area, const Paint& paint);
+
+  // Of the current layer.
+  float pixelsPerPoint() const;
+
+  void flush();
+
+ private:
+  using Vertex = platform::Vertex;
+
+  struct Edge {
+    Point point;
+    Point inwards;
+  };
+
+  void addQuad(const Rect& area, const Rect& source, const Paint& paint);
+  void addPolygon(std::span<const Vertex> corners);
+  void cutAt(const Edge& edge);
+  void use(const platform::Texture* texture, platform::Blend blend);
+
+  platform::Canvas& canvas_;
+  const Assets& assets_;
+  Transform transform_;
+  float alpha_ = 1;
+  std::vector<Edge> edges_;
+
+  const platform::Texture* texture_ = nullptr;
+  platform::Blend blend_ = platform::Blend::Normal;
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Vertex> polygon_;
+  std::vector<Vertex> scratch_;
+};
+
+}  // namespace engine

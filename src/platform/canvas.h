@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+class Texture {
+ public:
+  virtual ~Texture() = default;
+
+  // In pixels.
+  virtual Size size() const = 0;
+};
+
+struct Font {
+  // The name of a file in assets/fonts, without its ending. It is always a constant.
+  std::string_view name = "System";
+  float size = 12;
+};
+
+// One line of white text.
+struct RenderedText {
+  std::shared_ptr<Texture> texture;
+  // Where the texture lies, from the top left of the box that measureText gives.
+  Rect area;
+};
+
+struct Vertex {
+  Point position;
+  Color color;
+  // As shares of the texture's size.
+  Point uv;
+};
+
+enum class Blend { Normal, Additive };
+
+// Draws in content coordinates; the platform fits them to its screen.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  // Changes when the window is resized.
+  virtual float pixelsPerPoint() const = 0;
+
+  // Null for a file that is missing or is not a whole picture.
+  virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) = 0;
+
+  // The box of one line. It does not depend on pixelsPerPoint, so that a layout holds at every window size.
+  virtual Size measureText(std::string_view line, Font font) = 0;
+  virtual RenderedText renderText(std::string_view line, Font font, float pixelsPerPoint) = 0;
+
+  // Triangles, three indices each. Without a texture they take their vertices' colours alone.
+  virtual void draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices,
+                    std::span<const int> indices) = 0;
+};
+
+}  // namespace platform
