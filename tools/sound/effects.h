@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "sound/sketch.h"
+
+namespace sound {
+
+// How far an effect stands out, as its loudness in decibels. What is heard most often is kept lowest.
+enum class Presence { Bed = -26, Slight = -22, Plain = -18, Grand = -15 };
+
+struct Effect {
+  std::string_view name;
+  Presence presence;
+  Sketch (*sketch)();
+  Seconds period{};  // of a loop; none for what plays once
+};
+
+std::vector<Effect> boardEffects();
+std::vector<Effect> menuEffects();
+
+}  // namespace sound

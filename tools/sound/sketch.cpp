@@ -1,0 +1,40 @@
+#include "sound/sketch.h"
+
+#include <cmath>
+
+#include "sound/notation.h"
+#include "sound/reverb.h"
+
+namespace sound {
+
+Sketch& Sketch::add(Seconds at, const Mono& signal, double gain, double pan) {
+  sound_.add(at, signal, {gain, pan});
+  return *this;
+}
+
+Sketch& Sketch::play(const Run& run) {
+  const auto notes = split(run.notes, ' ');
+  for (size_t i = 0; i < notes.size(); ++i) {
+    const double pan = std::lerp(-run.sweep, run.sweep, (i + 0.5) / notes.size());
+    add(run.at + i * run.step, run.instrument(hertzOf(notes[i]), run.ring), run.gain, pan);
+  }
+  return *this;
+}
+
+Sketch& Sketch::scatter(const Shower& shower) {
+  Chance chance(std::lround(shower.pitch.from) + shower.count);
+  for (int i = 0; i < shower.count; ++i) {
+    const double progress = (i + (i == 0 ? 0 : chance.between(-0.35, 0.35))) / shower.count;
+    const double hertz = std::lerp(shower.pitch.from, shower.pitch.to, progress) * chance.between(0.8, 1.25);
+    const double gain = std::lerp(shower.gain, shower.lastGain, progress) * chance.between(0.6, 1);
+    add(shower.at + progress * shower.over, shower.instrument(hertz, shower.ring), gain, chance.between(-0.5, 0.5));
+  }
+  return *this;
+}
+
+Sketch& Sketch::inHall(Seconds decay, double gain) {
+  sound_.add(reverb(sound_, decay), gain);
+  return *this;
+}
+
+}  // namespace sound

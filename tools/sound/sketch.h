@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+#include "sound/instruments.h"
+
+namespace sound {
+
+// Notes played one after the other.
+struct Run {
+  Instrument instrument;
+  std::string_view notes;  // "D5 F#5 A5"
+  Seconds at{};
+  Seconds step{};  // none makes a chord
+  Seconds ring;
+  double gain = 1;
+  double sweep = 0;  // how far it travels to either side; to the right when positive
+};
+
+// Many small things at about even intervals: bubbles, pebbles, splinters.
+struct Shower {
+  Instrument instrument;
+  int count;
+  Glide pitch;  // from the first to the last; each strays from it by chance
+  Seconds at{};
+  Seconds over;
+  Seconds ring;
+  double gain = 1;
+  double lastGain = gain;
+};
+
+// An effect in the making.
+class Sketch {
+ public:
+  Sketch& add(Seconds at, const Mono& signal, double gain = 1, double pan = 0);
+  Sketch& play(const Run& run);
+  Sketch& scatter(const Shower& shower);
+  // Lets everything so far echo.
+  Sketch& inHall(Seconds decay, double gain);
+
+  const Stereo& sound() const { return sound_; }
+
+ private:
+  Stereo sound_;
+};
+
+}  // namespace sound
