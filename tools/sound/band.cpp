@@ -13,7 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double kLoudness = -13;
+constexpr double kLoudness = -14;
 constexpr Seconds kHallDecay = 2.2s;
 // Higher notes sit further to the right, as on the instrument itself.
 constexpr double kPanPerSemitone = 0.012;

@@ -11,7 +11,8 @@ namespace sound {
 namespace {
 
 constexpr int kChannels = 2;
-constexpr int kKilobitsPerSecond = 160;
+// The coding error jumps where the end meets the start; a high rate keeps that jump below the music.
+constexpr int kKilobitsPerSecond = 256;
 
 template <typename Integer>
 std::string littleEndian(Integer value) {
@@ -27,6 +28,38 @@ std::string chunk(const std::string& name, const std::string& content) {
 int checked(int result) {
   if (result < 0) throw std::runtime_error("the MP3 encoder failed with " + std::to_string(result));
   return result;
+}
+
+// An encoder takes what lies beyond its input for silence, and blurs the ends into a faint click. So it is given this
+// many samples of the loop's other end on both sides, which the header then tells the decoder to drop.
+constexpr int kOverlap = 1728;
+
+Mono overlapped(const Mono& loop) {
+  Mono samples(loop.size() + 2 * kOverlap);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = loop[(loop.size() - kOverlap + i) % loop.size()];
+  return samples;
+}
+
+uint16_t crc16(std::string_view bytes) {
+  uint16_t crc = 0;
+  for (const unsigned char byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (crc & 1 ? 0xA001 : 0);
+  }
+  return crc;
+}
+
+// The header holds the samples to drop at either end as two numbers of 12 bits, and closes with its checksum.
+void setTrim(std::string& mp3, int start, int end) {
+  const size_t header = mp3.find("LAME");
+  const size_t trim = header + 21;
+  const size_t checksum = header + 34;
+  mp3.at(trim) = static_cast<char>(start >> 4);
+  mp3.at(trim + 1) = static_cast<char>(start << 4 | end >> 8);
+  mp3.at(trim + 2) = static_cast<char>(end);
+  const uint16_t crc = crc16(std::string_view(mp3).substr(0, checksum));
+  mp3.at(checksum) = static_cast<char>(crc >> 8);
+  mp3.at(checksum + 1) = static_cast<char>(crc);
 }
 
 }  // namespace
@@ -55,14 +88,18 @@ std::string encodeMp3(const Stereo& loop) {
   lame_set_quality(lame.get(), 5);
   checked(lame_init_params(lame.get()));
 
+  const Mono left = overlapped(loop.left);
+  const Mono right = overlapped(loop.right);
   // The most that the encoder's documentation says it can write.
-  std::vector<unsigned char> bytes(loop.size() * 5 / 4 + 7200);
-  int size = checked(lame_encode_buffer_ieee_float(lame.get(), loop.left.data(), loop.right.data(), loop.size(),
-                                                   bytes.data(), bytes.size()));
+  std::vector<unsigned char> bytes(left.size() * 5 / 4 + 7200);
+  int size = checked(
+      lame_encode_buffer_ieee_float(lame.get(), left.data(), right.data(), left.size(), bytes.data(), bytes.size()));
   size += checked(lame_encode_flush(lame.get(), bytes.data() + size, bytes.size() - size));
   // The first frame was left blank for the header, which only now knows the delay and the padding.
   lame_get_lametag_frame(lame.get(), bytes.data(), size);
-  return {bytes.begin(), bytes.begin() + size};
+  std::string mp3(bytes.begin(), bytes.begin() + size);
+  setTrim(mp3, lame_get_encoder_delay(lame.get()) + kOverlap, lame_get_encoder_padding(lame.get()) + kOverlap);
+  return mp3;
 }
 
 }  // namespace sound

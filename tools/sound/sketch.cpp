@@ -12,22 +12,22 @@ Sketch& Sketch::add(Seconds at, const Mono& signal, double gain, double pan) {
   return *this;
 }
 
-Sketch& Sketch::play(const Run& run) {
-  const auto notes = split(run.notes, ' ');
-  for (size_t i = 0; i < notes.size(); ++i) {
-    const double pan = std::lerp(-run.sweep, run.sweep, (i + 0.5) / notes.size());
-    add(run.at + i * run.step, run.instrument(hertzOf(notes[i]), run.ring), run.gain, pan);
+Sketch& Sketch::play(Seconds at, Instrument instrument, std::string_view notes, const Run& run) {
+  const auto names = split(notes, ' ');
+  for (size_t i = 0; i < names.size(); ++i) {
+    const double pan = std::lerp(-run.sweep, run.sweep, (i + 0.5) / names.size());
+    add(at + i * run.step, instrument(hertzOf(names[i]), run.ring), run.gain, pan);
   }
   return *this;
 }
 
-Sketch& Sketch::scatter(const Shower& shower) {
+Sketch& Sketch::scatter(Seconds at, Instrument instrument, const Shower& shower) {
   Chance chance(std::lround(shower.pitch.from) + shower.count);
   for (int i = 0; i < shower.count; ++i) {
     const double progress = (i + (i == 0 ? 0 : chance.between(-0.35, 0.35))) / shower.count;
     const double hertz = std::lerp(shower.pitch.from, shower.pitch.to, progress) * chance.between(0.8, 1.25);
     const double gain = std::lerp(shower.gain, shower.lastGain, progress) * chance.between(0.6, 1);
-    add(shower.at + progress * shower.over, shower.instrument(hertz, shower.ring), gain, chance.between(-0.5, 0.5));
+    add(at + progress * shower.over, instrument(hertz, shower.ring), gain, chance.between(-0.5, 0.5));
   }
   return *this;
 }

@@ -8,10 +8,7 @@ namespace sound {
 
 // Notes played one after the other.
 struct Run {
-  Instrument instrument;
-  std::string_view notes;  // "D5 F#5 A5"
-  Seconds at{};
-  Seconds step{};  // none makes a chord
+  Seconds step;
   Seconds ring;
   double gain = 1;
   double sweep = 0;  // how far it travels to either side; to the right when positive
@@ -19,10 +16,8 @@ struct Run {
 
 // Many small things at about even intervals: bubbles, pebbles, splinters.
 struct Shower {
-  Instrument instrument;
   int count;
   Glide pitch;  // from the first to the last; each strays from it by chance
-  Seconds at{};
   Seconds over;
   Seconds ring;
   double gain = 1;
@@ -33,8 +28,9 @@ struct Shower {
 class Sketch {
  public:
   Sketch& add(Seconds at, const Mono& signal, double gain = 1, double pan = 0);
-  Sketch& play(const Run& run);
-  Sketch& scatter(const Shower& shower);
+  // `notes` are names: "D5 F#5 A5".
+  Sketch& play(Seconds at, Instrument instrument, std::string_view notes, const Run& run);
+  Sketch& scatter(Seconds at, Instrument instrument, const Shower& shower);
   // Lets everything so far echo.
   Sketch& inHall(Seconds decay, double gain);
 

@@ -1,0 +1,176 @@
+// Measures the built sounds as the game's mixer plays them.
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <set>
+#include <span>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+constexpr int kRate = 44100;
+
+struct Frame {
+  int16_t left;
+  int16_t right;
+
+  bool operator==(const Frame&) const = default;
+};
+
+using Sound = std::vector<Frame>;
+using Stretch = std::span<const Frame>;
+
+double secondsOf(Stretch sound) {
+  return static_cast<double>(sound.size()) / kRate;
+}
+
+double decibels(double level) {
+  return 20 * std::log10(level / INT16_MAX);
+}
+
+double peakOf(Stretch sound) {
+  int peak = 0;
+  for (const Frame& frame : sound) peak = std::max({peak, std::abs(frame.left), std::abs(frame.right)});
+  return decibels(peak);
+}
+
+// The level of each stretch of `window` frames.
+std::vector<double> levelsOf(Stretch sound, size_t window) {
+  std::vector<double> energy((sound.size() + window - 1) / window);
+  for (size_t i = 0; i < sound.size(); ++i) {
+    energy[i / window] += (sound[i].left * sound[i].left) / 2.0 + (sound[i].right * sound[i].right) / 2.0;
+  }
+  for (double& value : energy) value = decibels(std::sqrt(value / window));
+  return energy;
+}
+
+// The sharpest bend in the wave; a click is a bend far sharper than those around it.
+int sharpestBend(Stretch sound) {
+  int sharpest = 0;
+  for (size_t i = 2; i < sound.size(); ++i) {
+    for (const auto side : {&Frame::left, &Frame::right}) {
+      sharpest = std::max(sharpest, std::abs(sound[i].*side - 2 * sound[i - 1].*side + sound[i - 2].*side));
+    }
+  }
+  return sharpest;
+}
+
+void expectNoSeam(Stretch played, size_t seam) {
+  constexpr size_t kNear = 8;
+  constexpr size_t kAround = kRate / 100;
+  const int around = std::max(sharpestBend(played.subspan(seam - kNear - kAround, kAround)),
+                              sharpestBend(played.subspan(seam + kNear, kAround)));
+  EXPECT_LE(sharpestBend(played.subspan(seam - kNear, 2 * kNear)), around * 1.5) << "a click";
+  EXPECT_GT(std::ranges::min(levelsOf(played.subspan(seam - 5 * kAround, 10 * kAround), kAround)), -60) << "a gap";
+}
+
+class Sounds : public testing::Test {
+ protected:
+  // The disk driver mixes as fast as it can.
+  void SetUp() override {
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+    SDL_LogSetAllPriority(static_cast<SDL_LogPriority>(SDL_NUM_LOG_PRIORITIES));
+    ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+  }
+
+  void TearDown() override {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_Quit();
+  }
+
+  static std::filesystem::path pathOf(const std::string& name) { return folder() / ("Bramblix_" + name); }
+  static std::filesystem::path folder() { return BRAMBLIX_AUDIO_DIR; }
+
+  static Sound load(const std::filesystem::path& path) {
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+    if (!chunk) throw std::runtime_error(Mix_GetError());
+    const auto* frames = reinterpret_cast<const Frame*>(chunk->abuf);
+    return {frames, frames + chunk->alen / sizeof(Frame)};
+  }
+
+  // The first `length` frames that come out of the mixer when it loops the music.
+  static Sound playLooping(const std::filesystem::path& path, size_t length) {
+    struct Tape {
+      size_t length;
+      Sound sound;
+      std::promise<void> full;
+    } tape{length};
+    const auto record = [](void* data, Uint8* bytes, int size) {
+      Tape& tape = *static_cast<Tape*>(data);
+      if (!Mix_PlayingMusic() || tape.sound.size() >= tape.length) return;
+      const auto* frames = reinterpret_cast<const Frame*>(bytes);
+      tape.sound.insert(tape.sound.end(), frames, frames + size / sizeof(Frame));
+      if (tape.sound.size() >= tape.length) tape.full.set_value();
+    };
+    const std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music(Mix_LoadMUS(path.c_str()), Mix_FreeMusic);
+    auto full = tape.full.get_future();
+    Mix_SetPostMix(record, &tape);
+    if (Mix_PlayMusic(music.get(), -1) == 0) full.wait();
+    Mix_SetPostMix(nullptr, nullptr);
+    return tape.sound;
+  }
+};
+
+TEST_F(Sounds, EffectsAreEvenlyLoudAndStartAndEndWithoutAClick) {
+  const std::set loops = {pathOf("BombLoop.wav"), pathOf("FreeMoveLoop.wav"), pathOf("MultiplierLoop.wav"),
+                          pathOf("ScoreLoop.wav")};
+  int count = 0;
+  size_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() != ".wav") continue;
+    SCOPED_TRACE(path.filename());
+    const Sound sound = load(path);
+    ++count;
+    bytes += sound.size() * sizeof(Frame);
+    EXPECT_LT(peakOf(sound), -2.9);
+    EXPECT_THAT(std::ranges::max(levelsOf(sound, kRate / 10)), AllOf(Ge(-33), Le(-11)));
+    EXPECT_LT(peakOf(Stretch(sound).first(1)), -50);
+    if (loops.contains(path)) {
+      Sound twice = sound;
+      twice.insert(twice.end(), sound.begin(), sound.end());
+      expectNoSeam(twice, sound.size());
+    } else {
+      EXPECT_LT(peakOf(Stretch(sound).last(kRate / 1000)), -60);
+    }
+  }
+  EXPECT_EQ(count, 35);
+  EXPECT_LT(bytes, 6'000'000) << "they are all held in memory";
+}
+
+TEST_F(Sounds, WhatPlayWaitsForHasItsLength) {
+  EXPECT_LT(secondsOf(load(pathOf("ButtonTap.wav"))), 0.15);
+  EXPECT_NEAR(secondsOf(load(pathOf("SuperChargeBuzzLoop.wav"))), 1, 0.1);
+}
+
+TEST_F(Sounds, MusicLoopsOnTheBeatWithoutAGapOrAClick) {
+  struct Piece {
+    const char* file;
+    int bars;
+    double beatsPerMinute;
+  };
+  for (const Piece& piece : {Piece{"Music1.mp3", 24, 96}, {"Music2.mp3", 28, 112}, {"Music3.mp3", 32, 130}}) {
+    SCOPED_TRACE(piece.file);
+    const size_t period = std::lround(piece.bars * 4 * 60 / piece.beatsPerMinute * kRate);
+    const Sound played = playLooping(pathOf(piece.file), period + kRate);
+    ASSERT_GE(played.size(), period + kRate) << Mix_GetError();
+    EXPECT_TRUE(std::equal(played.begin(), played.begin() + kRate, played.begin() + period));
+    expectNoSeam(played, period);
+    EXPECT_LT(peakOf(played), -2);
+    EXPECT_THAT(levelsOf(Stretch(played).first(period), period / piece.bars + 1),
+                testing::Each(AllOf(Ge(-26), Le(-15))));
+  }
+}
+
+}  // namespace
