@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <sstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -126,11 +127,14 @@ std::vector<std::string> itemsOf(std::string_view list) {
   return items;
 }
 
-Variables with(Variables variables, std::string_view names, std::string_view item) {
+// A value may be empty, as the first of ",0" is.
+Variables with(Variables variables, std::string_view names, const std::string& item) {
   const auto keys = split(names, ", ");
-  const auto values = split(item, ",");
-  if (keys.size() != values.size()) throw std::runtime_error(fmt::format("{} does not fit {}", item, names));
-  for (std::size_t i = 0; i < keys.size(); ++i) variables[keys[i]] = values[i];
+  if (std::ssize(keys) != std::ranges::count(item, ',') + 1) {
+    throw std::runtime_error(fmt::format("{} does not fit {}", item, names));
+  }
+  std::istringstream values(item + ',');
+  for (const std::string& key : keys) std::getline(values, variables[key], ',');
   return variables;
 }
 
