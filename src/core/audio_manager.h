@@ -90,6 +90,8 @@ class AudioManager {
     std::function<void()> onComplete;
   };
 
+  Channel freeChannel() const;
+
   platform::Mixer& mixer_;
   const SettingValues& settings_;
   std::array<platform::Mixer::Handle, static_cast<int>(Sound::MUSIC_3) + 1> handles_{};
