@@ -89,6 +89,7 @@ class Assets {
   void reportMissing(std::string_view what) const;
 
  private:
+  ImageSheet readSheet(const std::filesystem::path& file);
   std::shared_ptr<Picture> pictureAt(const std::filesystem::path& file);
   std::string_view variantSuffix() const;
 

@@ -12,7 +12,8 @@ namespace engine {
 // never ends a batch.
 class Painter {
  public:
-  Painter(platform::Canvas& canvas, const Assets& assets) : canvas_(canvas), assets_(assets) {}
+  // A pixel begins at `screenOrigin`.
+  Painter(platform::Canvas& canvas, const Assets& assets, Point screenOrigin) : canvas_(canvas), assets_(assets), screenOrigin_(screenOrigin) {}
 
   // While one of these lasts, drawing takes place in `transform`'s coordinates and at `alpha`, on top of those before
   // it. Clips set meanwhile end with it.
@@ -40,8 +41,8 @@ class Painter {
   // Stretches the frame's layout box over `box`.
   void draw(const Frame& frame, const Rect& box, Color tint = kWhite, platform::Blend blend = platform::Blend::Normal);
 
-  // A texture made for this very size; it is moved onto whole pixels when that keeps it sharp.
-  void drawSharp(const platform::Texture& texture, Rect area, const Paint& paint);
+  // `box` is the line's measured box. Upright text is moved onto whole pixels, which keeps it sharp.
+  void drawText(const platform::RenderedText& text, const Rect& box, const Paint& paint);
 
   // Of the current layer.
   float pixelsPerPoint() const;
@@ -56,6 +57,8 @@ class Painter {
     Point inwards;
   };
 
+  Point toPixelGrid(Point point) const;
+  void fillRounded(const Rect& area, const Paint& paint, float radius);
   void addQuad(const Rect& area, const Rect& source, const Paint& paint);
   void addPolygon(std::span<const Vertex> corners);
   void cutAt(const Edge& edge);
@@ -63,6 +66,7 @@ class Painter {
 
   platform::Canvas& canvas_;
   const Assets& assets_;
+  Point screenOrigin_;
   Transform transform_;
   float alpha_ = 1;
   std::vector<Edge> edges_;

@@ -34,6 +34,7 @@ class ScrollView : public Group {
   };
 
   bool handleTouch(const Touch& touch);
+  void beginDrag(const Touch& touch);
   void follow(const Touch& touch);
   void update(float seconds);
   void coast(float seconds);

@@ -23,6 +23,9 @@ class Stage {
   platform::Canvas& canvas() const { return canvas_; }
   const Rect& screen() const { return screen_; }
 
+  // Destroys every node now. For an owner whose nodes refer to things that go before the stage does.
+  void clear();
+
   void advance(Duration elapsed);
   void draw();
 
@@ -38,7 +41,9 @@ class Stage {
  private:
   friend class Node;
 
+  void destroyRemoved();
   bool deliver(const Touch& touch);
+  void cancelFocusedTouch(Touch touch);
   void offerToInterceptors(const Touch& touch);
 
   platform::Canvas& canvas_;

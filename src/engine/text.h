@@ -46,6 +46,7 @@ class Text : public Shape {
   };
 
   void layOut();
+  void stackLines();
   void render(float pixelsPerPoint);
 
   Options options_;

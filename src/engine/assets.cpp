@@ -1,0 +1,147 @@
+#include "engine/assets.h"
+
+#include <algorithm>
+#include <utility>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "base/json.h"
+
+namespace engine {
+
+struct Picture {
+  // Of the plain variant. Empty for a picture that was loaded once and for all.
+  std::filesystem::path file;
+  std::shared_ptr<platform::Texture> texture;
+  // The suffix that `texture` was loaded with, also when that failed.
+  std::optional<std::string> variant;
+  bool drawn = false;
+};
+
+namespace {
+
+float numberAt(const base::Json& object, std::string_view key) {
+  return static_cast<float>(base::asNumber(base::memberOf(object, key)).value_or(0));
+}
+
+base::Json readIndex(const std::filesystem::path& file) {
+  auto index = base::readJsonFile(file);
+  if (!index || !index->is_object()) throw std::runtime_error("cannot read " + file.string());
+  return std::move(*index);
+}
+
+Frame frameOn(std::shared_ptr<Picture> picture, const base::Json& page, const base::Json& data) {
+  const Size pageSize{numberAt(page, "sheetContentWidth"), numberAt(page, "sheetContentHeight")};
+  const Rect area{numberAt(data, "x"), numberAt(data, "y"), numberAt(data, "width"), numberAt(data, "height")};
+  return {.picture = std::move(picture),
+          .source = {area.x / pageSize.width, area.y / pageSize.height, area.width / pageSize.width, area.height / pageSize.height},
+          .size = {numberAt(data, "sourceWidth"), numberAt(data, "sourceHeight")},
+          .painted = {numberAt(data, "sourceX"), numberAt(data, "sourceY"), area.width, area.height}};
+}
+
+Frame wholePicture(std::string name, std::shared_ptr<Picture> picture, Size size) {
+  return {.name = std::move(name), .picture = std::move(picture), .size = size, .painted = {0, 0, size.width, size.height}};
+}
+
+}  // namespace
+
+const Frame& ImageSheet::frame(std::string_view name) const {
+  if (const auto found = frameIndex_.find(name); found != frameIndex_.end()) return frames_[found->second];
+  assets_.reportMissing("frame " + std::string(name));
+  return frames_.front();
+}
+
+std::vector<Frame> ImageSheet::framesStartingWith(std::string_view prefix) const {
+  std::vector<Frame> frames;
+  for (auto next = frameIndex_.lower_bound(prefix); next != frameIndex_.end() && next->first.starts_with(prefix); ++next) {
+    frames.push_back(frames_[next->second]);
+  }
+  if (frames.empty()) frames.push_back(frame(prefix));
+  return frames;
+}
+
+Assets::Assets(platform::Canvas& canvas, Options options) : canvas_(canvas), options_(std::move(options)) {
+  const base::Json index = readIndex(options_.folder / "images.json");
+  for (const auto& [name, size] : index.items()) imageSizes_[name] = {numberAt(size, "width"), numberAt(size, "height")};
+}
+
+const ImageSheet& Assets::newImageSheet(std::string_view name) {
+  const std::string stem(name.substr(0, name.find('.')));
+  auto found = sheets_.find(stem);
+  if (found == sheets_.end()) found = sheets_.emplace(stem, readSheet(options_.folder / (stem + ".json"))).first;
+  return found->second;
+}
+
+ImageSheet Assets::readSheet(const std::filesystem::path& file) {
+  const base::Json index = readIndex(file);
+  const base::Json& pages = index.at("sheet").at("pages");
+  std::vector<std::shared_ptr<Picture>> pictures;
+  for (const base::Json& page : pages) pictures.push_back(pictureAt(file.parent_path() / page.at("file").get<std::string>()));
+
+  ImageSheet sheet(*this);
+  for (const base::Json& data : index.at("sheet").at("frames")) {
+    const auto page = data.at("page").get<std::size_t>() - 1;
+    sheet.frames_.push_back(frameOn(pictures.at(page), pages.at(page), data));
+  }
+  for (const auto& [name, number] : index.at("frameIndex").items()) {
+    const auto position = number.get<std::size_t>() - 1;
+    sheet.frames_.at(position).name = name;
+    sheet.frameIndex_[name] = position;
+  }
+  return sheet;
+}
+
+Frame Assets::image(std::string_view name) {
+  const auto found = imageSizes_.find(name);
+  if (found != imageSizes_.end()) return wholePicture(found->first, pictureAt(options_.folder / "images" / name), found->second);
+  reportMissing("image " + std::string(name));
+  return {.name = std::string(name)};
+}
+
+std::optional<Frame> Assets::pictureFile(const std::filesystem::path& file) const {
+  const auto texture = canvas_.loadTexture(file);
+  if (!texture) return std::nullopt;
+  return wholePicture(file.filename(), std::make_shared<Picture>(Picture{.texture = texture}), texture->size());
+}
+
+const platform::Texture* Assets::textureOf(const Frame& frame) const {
+  if (!frame.picture) return nullptr;
+  Picture& picture = *frame.picture;
+  picture.drawn = true;
+  if (const auto suffix = variantSuffix(); !picture.file.empty() && picture.variant != suffix) {
+    const auto& plain = picture.file;
+    const auto file = plain.parent_path() / (plain.stem().string() + std::string(suffix) + plain.extension().string());
+    picture.variant = suffix;
+    picture.texture = canvas_.loadTexture(file);
+    if (!picture.texture) reportMissing("file " + file.string());
+  }
+  return picture.texture.get();
+}
+
+void Assets::releaseIdleTextures() {
+  for (const auto& [file, picture] : pictures_) {
+    if (!std::exchange(picture->drawn, false)) *picture = {.file = file};
+  }
+}
+
+void Assets::reportMissing(std::string_view what) const {
+  if (options_.onMissing) options_.onMissing(what);
+}
+
+std::shared_ptr<Picture> Assets::pictureAt(const std::filesystem::path& file) {
+  auto& picture = pictures_[file];
+  if (!picture) picture = std::make_shared<Picture>(Picture{.file = file});
+  return picture;
+}
+
+std::string_view Assets::variantSuffix() const {
+  const float scale = std::max(canvas_.pixelsPerPoint(), options_.leastScale);
+  std::string_view suffix;
+  for (const ImageVariant& variant : options_.variants) {
+    if (scale >= variant.fromScale) suffix = variant.suffix;
+  }
+  return suffix;
+}
+
+}  // namespace engine

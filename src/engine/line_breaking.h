@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Breaks at every "\n", and wherever a line would no longer fit: between words, or inside a word that is too long by
+// itself. There is always at least one line.
+std::vector<std::string> breakLines(std::string_view text, const std::function<bool(std::string_view)>& fits);
+
+}  // namespace engine
