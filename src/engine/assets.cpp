@@ -1,8 +1,8 @@
 #include "engine/assets.h"
 
 #include <algorithm>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -35,13 +35,15 @@ Frame frameOn(std::shared_ptr<Picture> picture, const base::Json& page, const ba
   const Size pageSize{numberAt(page, "sheetContentWidth"), numberAt(page, "sheetContentHeight")};
   const Rect area{numberAt(data, "x"), numberAt(data, "y"), numberAt(data, "width"), numberAt(data, "height")};
   return {.picture = std::move(picture),
-          .source = {area.x / pageSize.width, area.y / pageSize.height, area.width / pageSize.width, area.height / pageSize.height},
+          .source = {area.x / pageSize.width, area.y / pageSize.height, area.width / pageSize.width,
+                     area.height / pageSize.height},
           .size = {numberAt(data, "sourceWidth"), numberAt(data, "sourceHeight")},
           .painted = {numberAt(data, "sourceX"), numberAt(data, "sourceY"), area.width, area.height}};
 }
 
 Frame wholePicture(std::string name, std::shared_ptr<Picture> picture, Size size) {
-  return {.name = std::move(name), .picture = std::move(picture), .size = size, .painted = {0, 0, size.width, size.height}};
+  return {
+      .name = std::move(name), .picture = std::move(picture), .size = size, .painted = {0, 0, size.width, size.height}};
 }
 
 }  // namespace
@@ -54,7 +56,8 @@ const Frame& ImageSheet::frame(std::string_view name) const {
 
 std::vector<Frame> ImageSheet::framesStartingWith(std::string_view prefix) const {
   std::vector<Frame> frames;
-  for (auto next = frameIndex_.lower_bound(prefix); next != frameIndex_.end() && next->first.starts_with(prefix); ++next) {
+  for (auto next = frameIndex_.lower_bound(prefix); next != frameIndex_.end() && next->first.starts_with(prefix);
+       ++next) {
     frames.push_back(frames_[next->second]);
   }
   if (frames.empty()) frames.push_back(frame(prefix));
@@ -63,7 +66,8 @@ std::vector<Frame> ImageSheet::framesStartingWith(std::string_view prefix) const
 
 Assets::Assets(platform::Canvas& canvas, Options options) : canvas_(canvas), options_(std::move(options)) {
   const base::Json index = readIndex(options_.folder / "images.json");
-  for (const auto& [name, size] : index.items()) imageSizes_[name] = {numberAt(size, "width"), numberAt(size, "height")};
+  for (const auto& [name, size] : index.items())
+    imageSizes_[name] = {numberAt(size, "width"), numberAt(size, "height")};
 }
 
 const ImageSheet& Assets::newImageSheet(std::string_view name) {
@@ -77,7 +81,8 @@ ImageSheet Assets::readSheet(const std::filesystem::path& file) {
   const base::Json index = readIndex(file);
   const base::Json& pages = index.at("sheet").at("pages");
   std::vector<std::shared_ptr<Picture>> pictures;
-  for (const base::Json& page : pages) pictures.push_back(pictureAt(file.parent_path() / page.at("file").get<std::string>()));
+  for (const base::Json& page : pages)
+    pictures.push_back(pictureAt(file.parent_path() / page.at("file").get<std::string>()));
 
   ImageSheet sheet(*this);
   for (const base::Json& data : index.at("sheet").at("frames")) {
@@ -94,7 +99,8 @@ ImageSheet Assets::readSheet(const std::filesystem::path& file) {
 
 Frame Assets::image(std::string_view name) {
   const auto found = imageSizes_.find(name);
-  if (found != imageSizes_.end()) return wholePicture(found->first, pictureAt(options_.folder / "images" / name), found->second);
+  if (found != imageSizes_.end())
+    return wholePicture(found->first, pictureAt(options_.folder / "images" / name), found->second);
   reportMissing("image " + std::string(name));
   return {.name = std::string(name)};
 }

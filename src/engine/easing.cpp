@@ -21,7 +21,9 @@ float inElastic(float t) {
 // One fall and three bounces, each a quarter as high as the one before.
 float outBounce(float t) {
   const float x = t * 2.75F;
-  const auto arc = [x](float middle, float halfWidth) { return 1 - halfWidth * halfWidth + (x - middle) * (x - middle); };
+  const auto arc = [x](float middle, float halfWidth) {
+    return 1 - halfWidth * halfWidth + (x - middle) * (x - middle);
+  };
   if (x < 1) return arc(0, 1);
   if (x < 2) return arc(1.5F, 0.5F);
   if (x < 2.5F) return arc(2.25F, 0.25F);

@@ -32,7 +32,8 @@ std::vector<OutlinePoint> roundedOutline(const Rect& area, float wantedRadius) {
   float angle = 0;
   for (const Anchor corner : {kTopRight, kBottomRight, kBottomLeft, kTopLeft}) {
     for (int step = 0; step <= kStepsPerCorner; ++step) {
-      const Point outwards = Transform::of({}, angle + 90.0F * static_cast<float>(step) / kStepsPerCorner).apply(Point{0, -1});
+      const Point outwards =
+          Transform::of({}, angle + 90.0F * static_cast<float>(step) / kStepsPerCorner).apply(Point{0, -1});
       outline.push_back({centers.at(corner) + outwards * radius, outwards});
     }
     angle += 90;
@@ -55,7 +56,9 @@ Painter::Layer::~Layer() {
 }
 
 void Painter::clipTo(const Rect& area, float cornerRadius) {
-  const auto keepInside = [this](Point point, Point outwards) { clipToRightOf(point, point + Point{-outwards.y, outwards.x}); };
+  const auto keepInside = [this](Point point, Point outwards) {
+    clipToRightOf(point, point + Point{-outwards.y, outwards.x});
+  };
   if (cornerRadius > 0) {
     for (const auto& [point, outwards] : roundedOutline(area, cornerRadius)) keepInside(point, outwards);
     return;
@@ -114,9 +117,12 @@ void Painter::drawText(const platform::RenderedText& text, const Rect& box, cons
   if (paint.top == paint.bottom) return addQuad(area, {0, 0, 1, 1}, paint);
 
   // The gradient runs over the capitals, which fill only the middle of a line's box.
-  const auto shareAt = [&](float shareOfBox) { return std::clamp((box.height * shareOfBox - text.area.y) / area.height, 0.0F, 1.0F); };
+  const auto shareAt = [&](float shareOfBox) {
+    return std::clamp((box.height * shareOfBox - text.area.y) / area.height, 0.0F, 1.0F);
+  };
   const auto addBand = [&](float from, float to, const Paint& bandPaint) {
-    addQuad({area.x, area.y + area.height * from, area.width, area.height * (to - from)}, {0, from, 1, to - from}, bandPaint);
+    addQuad({area.x, area.y + area.height * from, area.width, area.height * (to - from)}, {0, from, 1, to - from},
+            bandPaint);
   };
   addBand(0, shareAt(0.22F), paint.top);
   addBand(shareAt(0.22F), shareAt(0.8F), paint);
@@ -150,7 +156,8 @@ void Painter::addPolygon(std::span<const Vertex> corners) {
 
   const int first = static_cast<int>(vertices_.size());
   vertices_.insert(vertices_.end(), polygon_.begin(), polygon_.end());
-  for (int i = 2; i < static_cast<int>(polygon_.size()); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+  for (int i = 2; i < static_cast<int>(polygon_.size()); ++i)
+    indices_.insert(indices_.end(), {first, first + i - 1, first + i});
 }
 
 // Sutherland and Hodgman's step.
@@ -162,7 +169,8 @@ void Painter::cutAt(const Edge& edge) {
     const float depthHere = dot(here.position - edge.point, edge.inwards);
     const float depthNext = dot(next.position - edge.point, edge.inwards);
     if (depthHere >= 0) scratch_.push_back(here);
-    if ((depthHere >= 0) != (depthNext >= 0)) scratch_.push_back(between(here, next, depthHere / (depthHere - depthNext)));
+    if ((depthHere >= 0) != (depthNext >= 0))
+      scratch_.push_back(between(here, next, depthHere / (depthHere - depthNext)));
   }
   std::swap(polygon_, scratch_);
 }

@@ -13,7 +13,8 @@ namespace engine {
 class Painter {
  public:
   // A pixel begins at `screenOrigin`.
-  Painter(platform::Canvas& canvas, const Assets& assets, Point screenOrigin) : canvas_(canvas), assets_(assets), screenOrigin_(screenOrigin) {}
+  Painter(platform::Canvas& canvas, const Assets& assets, Point screenOrigin)
+      : canvas_(canvas), assets_(assets), screenOrigin_(screenOrigin) {}
 
   // While one of these lasts, drawing takes place in `transform`'s coordinates and at `alpha`, on top of those before
   // it. Clips set meanwhile end with it.

@@ -29,8 +29,9 @@ void SceneManager::change(const Request& request) {
   current_ = &factory->second(*this);
   current_->createScene();
   current_->alpha = 0;
-  transition_ = tween({.time = request.fade.time, .onComplete = [this] { finishChange(); }},
-                      [this, leavingAlpha = leaving_ ? leaving_->alpha : 0](float share) { crossFade(share, leavingAlpha); });
+  transition_ =
+      tween({.time = request.fade.time, .onComplete = [this] { finishChange(); }},
+            [this, leavingAlpha = leaving_ ? leaving_->alpha : 0](float share) { crossFade(share, leavingAlpha); });
 }
 
 void SceneManager::leaveCurrent() {

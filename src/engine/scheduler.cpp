@@ -34,7 +34,9 @@ struct Task {
 
 namespace {
 
-constexpr auto kComesLater = [](const auto& a, const auto& b) { return std::tie(a.due, a.order) > std::tie(b.due, b.order); };
+constexpr auto kComesLater = [](const auto& a, const auto& b) {
+  return std::tie(a.due, a.order) > std::tie(b.due, b.order);
+};
 
 }  // namespace
 
@@ -66,8 +68,11 @@ Scheduler::~Scheduler() = default;
 Timer Scheduler::start(Watch owner, TweenOptions options, std::function<void(float)> apply) {
   const Duration begin = now_ + std::max(options.delay, Duration::zero());
   options.time = std::max(options.time, Duration::zero());
-  const auto& task = tasks_.emplace_back(std::make_shared<Task>(Task{.scheduler = this, .owner = std::move(owner),
-      .options = std::move(options), .apply = std::move(apply), .begin = begin}));
+  const auto& task = tasks_.emplace_back(std::make_shared<Task>(Task{.scheduler = this,
+                                                                     .owner = std::move(owner),
+                                                                     .options = std::move(options),
+                                                                     .apply = std::move(apply),
+                                                                     .begin = begin}));
   enqueue(task);
   return Timer(task);
 }

@@ -23,10 +23,11 @@ void Sprite::playClip(std::string_view name) {
   const auto ended = [this] {
     if (onEnded) onEnded();
   };
-  playing_ = tween({.time = clip.sequence.time * loops, .endless = clip.sequence.loopCount == kForever, .onComplete = ended},
-                   [this, count, steps = count * loops](float share) {
-                     setFrameNumber(std::min(static_cast<int>(share * static_cast<float>(steps)), steps - 1) % count + 1);
-                   });
+  playing_ =
+      tween({.time = clip.sequence.time * loops, .endless = clip.sequence.loopCount == kForever, .onComplete = ended},
+            [this, count, steps = count * loops](float share) {
+              setFrameNumber(std::min(static_cast<int>(share * static_cast<float>(steps)), steps - 1) % count + 1);
+            });
 }
 
 void Sprite::pauseClip(std::string_view name) {
@@ -37,7 +38,8 @@ void Sprite::showFrame(int number) {
   playing_.cancel();
   const Clip& clip = clips_[current_];
   const int existing = std::clamp(number, 1, static_cast<int>(clip.frames.size()));
-  if (existing != number) stage().assets().reportMissing("frame " + std::to_string(number) + " of " + clip.sequence.frames);
+  if (existing != number)
+    stage().assets().reportMissing("frame " + std::to_string(number) + " of " + clip.sequence.frames);
   setFrameNumber(existing);
 }
 

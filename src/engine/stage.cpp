@@ -5,7 +5,11 @@
 namespace engine {
 
 Stage::Stage(platform::Canvas& canvas, Assets& assets, Rect screen)
-    : canvas_(canvas), assets_(assets), screen_(screen), painter_(canvas, assets, screen.at(kTopLeft)), root_(*this, scheduler_) {}
+    : canvas_(canvas),
+      assets_(assets),
+      screen_(screen),
+      painter_(canvas, assets, screen.at(kTopLeft)),
+      root_(*this, scheduler_) {}
 
 Stage::~Stage() {
   clear();

@@ -39,6 +39,7 @@ class Stage {
   std::vector<Node*> listenersAt(Point position);
 
  private:
+  friend class Group;
   friend class Node;
 
   void destroyRemoved();

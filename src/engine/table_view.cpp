@@ -51,7 +51,9 @@ void TableView::setRows(std::vector<Row> rows) {
 }
 
 void TableView::onScrolled() {
-  const auto rowAt = [this](float y) { return static_cast<std::size_t>(std::ranges::upper_bound(bottoms_, y) - bottoms_.begin()); };
+  const auto rowAt = [this](float y) {
+    return static_cast<std::size_t>(std::ranges::upper_bound(bottoms_, y) - bottoms_.begin());
+  };
   const std::size_t first = rowAt(offset());
   const std::size_t end = std::min(rowAt(offset() + localBounds().height) + 1, rows_.size());
 
