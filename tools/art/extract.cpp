@@ -23,11 +23,23 @@ class Extractor {
 
   std::string document(Element element, const Variables& variables) {
     const std::string body = markup(element, variables);
-    return fmt::format("<style>{}</style><defs>{}</defs>{}", styled_ ? escaped(library_.styles()) : "", definitions_,
-                       body);
+    const std::string styles = styled_ ? stylesFor(element) : "";
+    return fmt::format("<style>{}</style><defs>{}</defs>{}", escaped(styles), definitions_, body);
   }
 
  private:
+  // The style rules, with what they refer to defined like any other reference.
+  std::string stylesFor(Element element) {
+    constexpr std::string_view kReference = "url(#";
+    std::string styles = library_.styles();
+    for (auto at = styles.find(kReference); at != std::string::npos; at = styles.find(kReference, at + 1)) {
+      const std::size_t start = at + kReference.size();
+      const std::string id = styles.substr(start, styles.find(')', start) - start);
+      styles.replace(start - 1, id.size() + 1, define(id, element, {}));
+    }
+    return styles;
+  }
+
   std::string markup(Element element, const Variables& variables) {
     return fmt::format("<{0}{1}>{2}</{0}>", textOf(element->name), attributes(element, variables),
                        children(element, variables));
