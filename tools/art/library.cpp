@@ -15,11 +15,10 @@ std::optional<std::string> attribute(Element element, const char* name) {
 }
 
 Library::Library(std::span<const std::filesystem::path> files) {
-  std::vector ordered(files.begin(), files.end());
-  std::ranges::stable_partition(ordered, [](const auto& file) { return file.stem() == "kit"; });
-  for (const auto& file : ordered) {
+  for (const auto& file : files) {
     documents_.emplace_back(xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET), xmlFreeDoc);
     if (!documents_.back()) throw std::runtime_error("cannot read " + file.string());
+    if (file.stem() == "kit") kit_ = documents_.back().get();
     index(xmlDocGetRootElement(documents_.back().get()));
   }
 }
@@ -27,8 +26,13 @@ Library::Library(std::span<const std::filesystem::path> files) {
 Element Library::find(const std::string& id, Element from) const {
   const auto found = ids_.find(id);
   if (found == ids_.end()) throw std::runtime_error("nothing has the id " + id);
-  const auto own = std::ranges::find(found->second, from->doc, &xmlNode::doc);
-  return own == found->second.end() ? found->second.front() : *own;
+  const std::vector<Element>& elements = found->second;
+  for (const xmlDoc* document : {from->doc, kit_}) {
+    const auto match = std::ranges::find(elements, document, &xmlNode::doc);
+    if (match != elements.end()) return *match;
+  }
+  if (elements.size() > 1) throw std::runtime_error("several other files have the id " + id);
+  return elements.front();
 }
 
 void Library::index(Element element) {

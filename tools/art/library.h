@@ -25,7 +25,7 @@ class Library {
  public:
   explicit Library(std::span<const std::filesystem::path> files);
 
-  // The element with this id in the file of `from`, or else in the kit, or else in the first file that has one.
+  // The element with this id in the file of `from`, or else in the kit, or else in the only other file that has one.
   Element find(const std::string& id, Element from) const;
 
   const std::vector<Element>& declarations() const { return declarations_; }
@@ -35,6 +35,7 @@ class Library {
   void index(Element element);
 
   std::vector<std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>> documents_;
+  xmlDoc* kit_ = nullptr;
   std::map<std::string, std::vector<Element>> ids_;
   std::vector<Element> declarations_;
   std::string styles_;
