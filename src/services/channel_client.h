@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "services/net.h"
+
+namespace services {
+
+struct ChannelMessage {
+  enum class Type { Update, RoundStarted, Notify, Chat, Other };
+
+  std::optional<std::string> pub_id;
+  Type type = Type::Other;
+  // Both may be empty.
+  std::string message;
+  std::string game_id;
+};
+
+// Waits for the messages of the signed-in user's channel, one request after another.
+class ChannelClient {
+ public:
+  struct Handlers {
+    std::function<void(const ChannelMessage&)> onMessage;
+    // A wait failed and so did a probe of the service. The client tries again by itself.
+    std::function<void()> onError;
+  };
+
+  ChannelClient(const uix::Context& ui, const Session& session, const Net& net, Handlers handlers);
+  ~ChannelClient();
+
+  // Goes on from where this session's last subscription ended, so that nothing is lost between two screens. A handler
+  // may call either.
+  void subscribe();
+  void unsubscribe();
+
+ private:
+  void send(platform::HttpRequest request, void (ChannelClient::*onReply)(const ServerReply&));
+  void wait();
+  void onWaited(const ServerReply& reply);
+  void onProbed(const ServerReply& reply);
+
+  const uix::Context& ui_;
+  const Session& session_;
+  const Net& net_;
+  Handlers handlers_;
+  std::string cursor_;
+  engine::Watch cursorOwner_;
+  // The service was out of reach before it had given a cursor, so it cannot know what was missed.
+  bool missedStart_ = false;
+  std::optional<platform::Http::RequestId> request_;
+  engine::Scope subscription_;
+};
+
+}  // namespace services

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "services/net.h"
+#include "services/password_file.h"
+#include "services/s3_helper.h"
+
+namespace services {
+
+struct ProfileChange {
+  // Sent for a social account only.
+  std::string user_name;
+  // A JPEG to upload. Without one the stored picture is deleted if `removePicture` is set, and otherwise kept.
+  std::optional<std::filesystem::path> picture;
+  bool removePicture = false;
+};
+
+// Changes to the user's account. The dialogs check their fields; the activity indicator, the saving of the user and
+// every notification and alert about the outcome are done here.
+class Profile {
+ public:
+  Profile(const uix::Context& ui, engine::SceneManager& scenes, Session& session, Net& net, S3Helper& s3Helper,
+          const PasswordFile& passwords);
+
+  // `onPictureSettled` comes when the upload or the deletion has worked, so that it is no longer pending. Guard it.
+  void update(const ProfileChange& change, std::function<void()> onPictureSettled);
+
+  // An empty address removes it.
+  void saveEmail(const std::string& email);
+  void changePassword(const std::string& oldPassword, const std::string& newPassword);
+
+  // Joins an older account into this social one, and rebuilds the games list.
+  void merge(const std::string& oldName, const std::string& oldPassword);
+
+ private:
+  struct Update;
+
+  void settlePicture(const ProfileChange& change, S3Helper::Completion onDone);
+  void finishUpdate(const Update& update);
+  void saveUser(const std::function<void(core::UserRecord&)>& change);
+
+  const uix::Context& ui_;
+  engine::SceneManager& scenes_;
+  Session& session_;
+  Net& net_;
+  S3Helper& s3Helper_;
+  const PasswordFile& passwords_;
+};
+
+}  // namespace services

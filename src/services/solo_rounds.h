@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "services/net.h"
+
+namespace services {
+
+// Starts solo rounds: at once in the paid edition, through the server and its charge in the free one.
+class SoloRounds {
+ public:
+  SoloRounds(const uix::Context& ui, engine::SceneManager& scenes, Session& session, Net& net);
+
+  // Enters the round scene, unless the asking screen has been left by then. `updateBar` is called when the stock has
+  // changed; it is tied to that screen here.
+  void SoloRound(const engine::Lifetime& screen, std::function<void()> updateBar);
+
+ private:
+  void startSoloRound();
+  void requestSoloRound(const engine::Watch& screen, const std::function<void()>& updateBar);
+
+  const uix::Context& ui_;
+  engine::SceneManager& scenes_;
+  Session& session_;
+  Net& net_;
+};
+
+}  // namespace services
