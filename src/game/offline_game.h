@@ -31,8 +31,12 @@ class OfflineGame {
   bool SaveGame(const core::GameRecord& game) const;
   std::optional<core::GameRecord> GetGame() const;
 
+  std::string userId() const;
   std::filesystem::path folder() const;
+  // Null when the file is missing or holds no JSON.
+  base::Json read(std::string_view name) const;
   bool write(std::string_view name, const base::Json& content) const;
+  void reportUnreadable(std::string_view name) const;
   void showError(std::string message) const;
 
   const uix::Context& ui_;
