@@ -1,0 +1,89 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "engine/line_breaking.h"
+#include "engine/shapes.h"
+#include "support/sandbox.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class Drawing : public testing::Test {
+ protected:
+  float paintedArea() {
+    canvas.clear();
+    sandbox.stage().draw();
+    float area = 0;
+    for (std::size_t i = 0; i < canvas.triangles.size(); i += 3) {
+      const Point a = canvas.triangles[i + 1].position - canvas.triangles[i].position;
+      const Point b = canvas.triangles[i + 2].position - canvas.triangles[i].position;
+      area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+    return area;
+  }
+
+  support::Sandbox sandbox;
+  support::FakeCanvas& canvas = sandbox.device.canvas;
+};
+
+TEST_F(Drawing, ClipsCutTrianglesWithoutEndingTheBatch) {
+  auto& mirrored = sandbox.root().add<Group>();
+  mirrored.scale.x = -1;
+  mirrored.clip = {.area = {0, 0, 20, 20}, .cornerRadius = 10};
+  mirrored.add<Rectangle>(Rect{-50, -50, 100, 100}, kWhite);
+  sandbox.root().add<Rectangle>(Rect{100, 100, 10, 10}, kWhite);
+
+  EXPECT_NEAR(paintedArea(), 314 + 100, 2);
+  EXPECT_EQ(canvas.batches, 1);
+}
+
+TEST_F(Drawing, ASectorShowsItsShareOfAnImage) {
+  auto& image = sandbox.root().add<Image>(sandbox.ui().image("board.png"), Size{20, 20});
+  for (const float to : {0.0F, 90.0F, 270.0F, 360.0F}) {
+    image.sector = {0, to};
+    EXPECT_NEAR(paintedArea(), 400 * to / 360, 0.1) << to;
+  }
+}
+
+TEST_F(Drawing, TexturesLoadWhenDrawnFollowTheWindowAndGoWhenIdle) {
+  auto& image = sandbox.root().add<Image>(sandbox.ui().image("board.png"));
+  const auto drawAndTellLoads = [&] {
+    canvas.loaded.clear();
+    sandbox.stage().draw();
+    return canvas.loaded.empty() ? "" : canvas.loaded.back().filename().string();
+  };
+  EXPECT_EQ(drawAndTellLoads(), "board@2x.png");
+  canvas.scale = 3;
+  EXPECT_EQ(drawAndTellLoads(), "board@4x.png");
+
+  sandbox.stage().assets().releaseIdleTextures();
+  EXPECT_EQ(drawAndTellLoads(), "");
+  image.isVisible = false;
+  sandbox.stage().assets().releaseIdleTextures();
+  sandbox.stage().assets().releaseIdleTextures();
+  image.isVisible = true;
+  EXPECT_EQ(drawAndTellLoads(), "board@4x.png");
+}
+
+TEST_F(Drawing, AMissingFrameFailsATestButFallsBackForAPlayer) {
+  const ImageSheet& sheet = sandbox.ui().sheetNew;
+  EXPECT_THROW(sheet.frame("nonsense"), std::logic_error);
+  sandbox.device.system.tolerateMissing = true;
+  EXPECT_EQ(sheet.frame("nonsense").name, sheet.framesStartingWith("").front().name);
+  sandbox.root().add<Image>(sandbox.ui().image("nonsense.png"));
+  EXPECT_EQ(paintedArea(), 0);
+}
+
+TEST(LineBreaking, BreaksBetweenWordsAndInsideLongOnes) {
+  const auto fits = [](std::string_view line) { return base::utf8Length(line) <= 5; };
+  EXPECT_THAT(breakLines("ab cd  ef\n\nééééééé x", fits), ElementsAre("ab cd", "ef", "", "ééééé", "éé x"));
+  EXPECT_THAT(breakLines("", fits), ElementsAre(""));
+  EXPECT_THAT(breakLines("ab", [](std::string_view) { return false; }), ElementsAre("a", "b"));
+}
+
+}  // namespace
+}  // namespace engine
