@@ -13,7 +13,7 @@ namespace engine {
 // A screen, and its own view. It is built afresh for every showing and discarded after it.
 class Scene : public Group {
  public:
-  using Group::Group;
+  explicit Scene(Group& parent) : Group(parent) {}
 
  protected:
   friend class SceneManager;

@@ -12,7 +12,8 @@ using testing::ElementsAre;
 
 class LoggingScene : public Scene {
  public:
-  LoggingScene(Group& parent, std::string name, std::vector<std::string>& log) : Scene(parent), name_(std::move(name)), log_(log) {}
+  LoggingScene(Group& parent, std::string name, std::vector<std::string>& log)
+      : Scene(parent), name_(std::move(name)), log_(log) {}
 
   std::function<void()> onExit;
 

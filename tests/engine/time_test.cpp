@@ -21,7 +21,8 @@ TEST(Scheduler, CallbacksSeeTheSameWorldAtAnyFrameRate) {
     scope.after(10ms, [&] { scope.after(35ms, note); });
     while (scheduler.now() < 1s) scheduler.advance(frame);
 
-    EXPECT_THAT(seen, ElementsAre(std::pair(45ms, 0.25F), std::pair(70ms, 0.5F), std::pair(120ms, 1.0F))) << frame.count();
+    EXPECT_THAT(seen, ElementsAre(std::pair(45ms, 0.25F), std::pair(70ms, 0.5F), std::pair(120ms, 1.0F)))
+        << frame.count();
   }
 }
 
@@ -82,7 +83,8 @@ TEST(Lifetime, RemovingANodeDropsAllThatItAndItsChildrenWaitedFor) {
 TEST(Sprite, PlaysAClipToItsLastFrameAndIgnoresUnknownNames) {
   support::Sandbox sandbox;
   const ImageSheet& sheet = sandbox.ui().sheetNew;
-  auto& sprite = sandbox.root().add<Sprite>(sheet, std::vector<Sprite::Sequence>{{"spin", "badges/coin/coin", 500ms, 2}});
+  auto& sprite =
+      sandbox.root().add<Sprite>(sheet, std::vector<Sprite::Sequence>{{"spin", "badges/coin/coin", 500ms, 2}});
   int ends = 0;
   sprite.onEnded = [&] { ++ends; };
 

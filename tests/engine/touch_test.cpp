@@ -59,7 +59,10 @@ class Table : public testing::Test {
   Table() {
     std::vector<TableView::Row> rows;
     for (int n = 0; n < 1000; ++n) {
-      rows.push_back({50, [n](Group& row) { row.add<Text>({.string = std::to_string(n), .position = {100, 25}}); },
+      rows.push_back({50,
+                      [n](Group& row) {
+                        row.add<Text>({.string = std::to_string(n), .position = {100, 25}});
+                      },
                       [this](Group&, RowPhase phase) { phases.push_back(phase); }});
     }
     table.setRows(rows);

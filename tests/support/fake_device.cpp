@@ -43,7 +43,8 @@ std::tm FakeClock::localTime(Timestamp time) const {
 }
 
 FakeSystem::FakeSystem(DeviceKind kind)
-    : device_(infoOf(kind)), directories_{BRAMBLIX_RESOURCE_DIR, folder_.path() / "documents", folder_.path() / "temporary"} {
+    : device_(infoOf(kind)),
+      directories_{BRAMBLIX_RESOURCE_DIR, folder_.path() / "documents", folder_.path() / "temporary"} {
   fs::create_directory(directories_.documents);
   fs::create_directory(directories_.temporary);
 }

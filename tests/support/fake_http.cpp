@@ -22,9 +22,11 @@ void FakeHttp::fail(std::string_view path) {
   complete(requireOpen(path), {.isError = true});
 }
 
-FakeHttp::RequestId FakeHttp::request(platform::HttpRequest request, std::function<void(const platform::NetworkEvent&)> listener) {
+FakeHttp::RequestId FakeHttp::request(platform::HttpRequest request,
+                                      std::function<void(const platform::NetworkEvent&)> listener) {
   const RequestId id = ++lastId_;
-  open_[id] = {request.url, std::move(listener), events_.after(request.timeout, [this, id] { complete(id, {.isError = true}); })};
+  open_[id] = {request.url, std::move(listener),
+               events_.after(request.timeout, [this, id] { complete(id, {.isError = true}); })};
   sent.push_back(request);
   const auto reply = [this, id](platform::NetworkEvent event) {
     events_.after(0ms, [this, id, event = std::move(event)] { complete(id, event); });

@@ -32,7 +32,8 @@ class FakeHttp : public platform::Http {
   // The app has ended.
   void reset() { open_.clear(); }
 
-  RequestId request(platform::HttpRequest request, std::function<void(const platform::NetworkEvent&)> listener) override;
+  RequestId request(platform::HttpRequest request,
+                    std::function<void(const platform::NetworkEvent&)> listener) override;
   void cancel(RequestId id) override;
 
  private:

@@ -32,7 +32,8 @@ void FakeNative::answer(std::string_view button) {
   if (!alert()) throw std::logic_error("no alert shows");
   const auto& buttons = alert()->buttons;
   const auto found = std::ranges::find(buttons, button);
-  if (found == buttons.end()) throw std::logic_error("\"" + alert()->message + "\" has no button " + std::string(button));
+  if (found == buttons.end())
+    throw std::logic_error("\"" + alert()->message + "\" has no button " + std::string(button));
   close(static_cast<int>(found - buttons.begin()));
 }
 
@@ -95,7 +96,8 @@ void FakeNative::hideKeyboard() {
   if (const FakeControl* field = std::exchange(editing_, nullptr)) field->report(EditPhase::Ended);
 }
 
-void FakeNative::pickPicture(platform::PictureSource, std::function<void(std::optional<std::filesystem::path>)> onPicked) {
+void FakeNative::pickPicture(platform::PictureSource,
+                             std::function<void(std::optional<std::filesystem::path>)> onPicked) {
   events_.after(0ms, [this, onPicked = std::move(onPicked)] { onPicked(pictureToPick); });
 }
 

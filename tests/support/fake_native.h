@@ -76,7 +76,8 @@ class FakeNative : public platform::Native {
   std::unique_ptr<platform::Control> newTextBox(platform::TextBoxOptions options) override;
   std::unique_ptr<platform::Control> newWebView(std::string url) override;
   void hideKeyboard() override;
-  void pickPicture(platform::PictureSource source, std::function<void(std::optional<std::filesystem::path>)> onPicked) override;
+  void pickPicture(platform::PictureSource source,
+                   std::function<void(std::optional<std::filesystem::path>)> onPicked) override;
   void showSharePopup(platform::SharedPost post, std::function<void(bool)> onClosed) override;
   void cancelWebPopup() override {}
 

@@ -32,7 +32,8 @@ class FakePlatform {
   FakeAnalytics analytics;
 
   platform::Platform interfaces() {
-    return {clock, random, system, canvas, mixer, native, http, notifications, store, gameNetwork, socialNetwork, ads, analytics};
+    return {clock,         random, system,      canvas,        mixer, native,   http,
+            notifications, store,  gameNetwork, socialNetwork, ads,   analytics};
   }
 
   // Moves the clock on, and delivers the replies and completions that fall due.

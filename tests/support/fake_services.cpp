@@ -9,7 +9,8 @@ using platform::AdEvent;
 
 class FakeAd : public platform::Ad {
  public:
-  FakeAd(FakeAdNetwork& network, engine::Scheduler& scheduler, std::optional<Rect> banner, std::function<void(AdEvent)> listener)
+  FakeAd(FakeAdNetwork& network, engine::Scheduler& scheduler, std::optional<Rect> banner,
+         std::function<void(AdEvent)> listener)
       : network_(network), scope_(scheduler), banner_(banner), listener_(std::move(listener)) {}
   ~FakeAd() override { FakeAd::hide(); }
 
@@ -62,14 +63,18 @@ void FakeStore::init(const std::string& storeName, std::function<void(const plat
   for (const auto& transaction : unfinished) report(transaction);
 }
 
-void FakeStore::loadProducts(std::vector<std::string>, std::function<void(std::vector<platform::ProductRecord>)> onLoaded) {
+void FakeStore::loadProducts(std::vector<std::string>,
+                             std::function<void(std::vector<platform::ProductRecord>)> onLoaded) {
   ++productLoads;
   events_.after(0ms, [this, onLoaded = std::move(onLoaded)] { onLoaded(products); });
 }
 
 void FakeStore::purchase(std::vector<std::string> ids) {
   for (const std::string& product : ids) {
-    unfinished.push_back({.id = std::to_string(++transactions_), .state = outcome, .productIdentifier = product, .receipt = receiptFor(product)});
+    unfinished.push_back({.id = std::to_string(++transactions_),
+                          .state = outcome,
+                          .productIdentifier = product,
+                          .receipt = receiptFor(product)});
     report(unfinished.back());
   }
 }
@@ -82,16 +87,19 @@ void FakeStore::report(const platform::Transaction& transaction) {
   events_.after(0ms, [this, transaction] { listener_(transaction); });
 }
 
-void FakeSocialNetwork::login(const std::string&, std::vector<std::string>, std::function<void(const platform::SocialLogin&)> onAnswer) {
+void FakeSocialNetwork::login(const std::string&, std::vector<std::string>,
+                              std::function<void(const platform::SocialLogin&)> onAnswer) {
   isLoggedIn = loginAnswer.phase == platform::SocialLogin::Phase::Login;
   events_.after(0ms, [this, onAnswer = std::move(onAnswer)] { onAnswer(loginAnswer); });
 }
 
-void FakeSocialNetwork::request(const std::string& path, base::Form, std::function<void(const platform::NetworkEvent&)> onReply) {
+void FakeSocialNetwork::request(const std::string& path, base::Form,
+                                std::function<void(const platform::NetworkEvent&)> onReply) {
   events_.after(0ms, [reply = graph(path), onReply = std::move(onReply)] { onReply(reply); });
 }
 
-void FakeSocialNetwork::showDialog(const std::string& action, base::Form params, std::function<void(const platform::SocialDialogResult&)> onClosed) {
+void FakeSocialNetwork::showDialog(const std::string& action, base::Form params,
+                                   std::function<void(const platform::SocialDialogResult&)> onClosed) {
   const auto result = dialog ? dialog(action, params) : platform::SocialDialogResult{};
   dialogsShown.emplace_back(action, std::move(params));
   events_.after(0ms, [result, onClosed = std::move(onClosed)] { onClosed(result); });

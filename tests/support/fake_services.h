@@ -45,7 +45,9 @@ class FakeGameNetwork : public platform::GameNetwork {
   void init(const std::string& provider, std::function<void(bool)> onAnswer) override;
   void loadAchievements(std::function<void(std::optional<std::vector<std::string>>)> onLoaded) override;
   void unlockAchievement(const std::string& id, std::function<void()> onUnlocked) override;
-  void setHighScore(const std::string& leaderboard, std::int64_t value) override { scores[leaderboard].push_back(value); }
+  void setHighScore(const std::string& leaderboard, std::int64_t value) override {
+    scores[leaderboard].push_back(value);
+  }
   void showLeaderboards(const std::string& timeScope) override { leaderboardsShown.push_back(timeScope); }
 
  private:
@@ -68,7 +70,8 @@ class FakeStore : public platform::Store {
 
   void init(const std::string& storeName, std::function<void(const platform::Transaction&)> listener) override;
   bool canMakePurchases() const override { return allowsPurchases; }
-  void loadProducts(std::vector<std::string> ids, std::function<void(std::vector<platform::ProductRecord>)> onLoaded) override;
+  void loadProducts(std::vector<std::string> ids,
+                    std::function<void(std::vector<platform::ProductRecord>)> onLoaded) override;
   void purchase(std::vector<std::string> ids) override;
   void finishTransaction(const platform::Transaction& transaction) override;
 
@@ -86,15 +89,19 @@ class FakeSocialNetwork : public platform::SocialNetwork {
 
   platform::SocialLogin loginAnswer{platform::SocialLogin::Phase::Login, "token"};
   bool isLoggedIn = false;
-  std::function<platform::NetworkEvent(const std::string& path)> graph = [](const std::string&) { return platform::NetworkEvent{.isError = true}; };
+  std::function<platform::NetworkEvent(const std::string& path)> graph = [](const std::string&) {
+    return platform::NetworkEvent{.isError = true};
+  };
   std::function<platform::SocialDialogResult(const std::string& action, const base::Form& params)> dialog;
   std::vector<std::pair<std::string, base::Form>> dialogsShown;
 
   void login(const std::string& appId, std::vector<std::string> permissions,
              std::function<void(const platform::SocialLogin&)> onAnswer) override;
   void logout() override { isLoggedIn = false; }
-  void request(const std::string& path, base::Form params, std::function<void(const platform::NetworkEvent&)> onReply) override;
-  void showDialog(const std::string& action, base::Form params, std::function<void(const platform::SocialDialogResult&)> onClosed) override;
+  void request(const std::string& path, base::Form params,
+               std::function<void(const platform::NetworkEvent&)> onReply) override;
+  void showDialog(const std::string& action, base::Form params,
+                  std::function<void(const platform::SocialDialogResult&)> onClosed) override;
 
  private:
   engine::Scope& events_;

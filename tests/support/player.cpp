@@ -91,7 +91,8 @@ std::vector<std::string> Player::texts() {
 }
 
 bool Player::sees(std::string_view words) {
-  return withSingleBlanks(fmt::format("{}", fmt::join(texts(), " "))).find(withSingleBlanks(words)) != std::string::npos;
+  return withSingleBlanks(fmt::format("{}", fmt::join(texts(), " "))).find(withSingleBlanks(words)) !=
+         std::string::npos;
 }
 
 std::vector<Node*> Player::findTexts(std::string_view wholeText) {
@@ -106,7 +107,8 @@ std::vector<Node*> Player::findPictures(std::string_view name) {
   std::vector<Node*> found;
   for (engine::Image* image : shown<engine::Image>(stage())) {
     const std::string& actual = image->frame().name;
-    if (name.ends_with('*') ? actual.starts_with(name.substr(0, name.size() - 1)) : actual == name) found.push_back(image);
+    if (name.ends_with('*') ? actual.starts_with(name.substr(0, name.size() - 1)) : actual == name)
+      found.push_back(image);
   }
   return inReadingOrder(found);
 }
@@ -134,7 +136,8 @@ bool Player::isReachable(Node& target) {
   const auto listeners = stage().listenersAt(target.stageBounds().center());
   if (listeners.empty() || !isInView(target)) return false;
   const auto nodes = backToFront(stage());
-  return holds(target, listeners.front()) || std::ranges::find(nodes, listeners.front()) < std::ranges::find(nodes, &target);
+  return holds(target, listeners.front()) ||
+         std::ranges::find(nodes, listeners.front()) < std::ranges::find(nodes, &target);
 }
 
 void Player::tapAt(Point point) {

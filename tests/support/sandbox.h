@@ -22,7 +22,8 @@ struct Setup {
 // An empty stage with the widget kit, for trying anything below the app.
 class Sandbox : public Player {
  public:
-  explicit Sandbox(const Setup& setup = {}) : Player(setup.device, setup.seed), kit_(device.interfaces(), setup.config()) {}
+  explicit Sandbox(const Setup& setup = {})
+      : Player(setup.device, setup.seed), kit_(device.interfaces(), setup.config()) {}
 
   const uix::Context& ui() const { return kit_.context(); }
   engine::Stage& stage() override { return ui().stage; }
