@@ -1,0 +1,15 @@
+#include "screens/screen.h"
+
+#include "services/services.h"
+
+namespace screens {
+
+void Screen::exitScene() {
+  ui_.state.move_back = nullptr;
+  ui_.state.global_resume = nullptr;
+  services_.poll.pollCallback = nullptr;
+  services_.live.unsubscribe();
+  services_.ads.hideBannerAd();
+}
+
+}  // namespace screens
