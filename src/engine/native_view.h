@@ -15,6 +15,7 @@ class NativeView : public Shape {
   void paint(Painter&) override {}
 
  protected:
+  platform::Control& control() const { return *control_; }
   void retire() override;
 
  private:

@@ -52,10 +52,10 @@ void BBar::addGetMoreButton(std::function<void(Action)> onGetMore) {
                              .onRelease = withTapSound(ui_, open)})
                     .face();
   auto& title = face.add<WrappedText>({.string = "BRAMBITS & TOOLS",
-                                             .limit = 10,
-                                             .font = core::bold,
-                                             .align = engine::Align::Center,
-                                             .textColor = kGold});
+                                       .limit = 10,
+                                       .font = core::bold,
+                                       .align = engine::Align::Center,
+                                       .textColor = kGold});
   title.place(kLeft, {-44, -1.5});
   auto& more = face.add<WrappedText>(
       {.string = "Get more", .limit = 5, .font = core::bold, .fontSize = 9, .align = engine::Align::Center});

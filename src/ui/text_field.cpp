@@ -38,7 +38,7 @@ void TextField::onEdit(EditPhase phase) {
     case EditPhase::Ended: endEditing(); break;
     case EditPhase::Submitted:
       endEditing();
-      if (options_.onSubmit) after(0ms, options_.onSubmit);
+      if (options_.onSubmit) options_.onSubmit();
       native_.hideKeyboard();
       break;
   }
@@ -47,11 +47,10 @@ void TextField::onEdit(EditPhase phase) {
 void TextField::endEditing() {
   if (!std::exchange(isEditing_, false)) return;
   if (isEmpty()) refresh();
-  if (options_.onEnded) after(0ms, options_.onEnded);
+  if (options_.onEnded) options_.onEnded();
 }
 
 void TextField::refresh() {
-  if (!isAlive()) return;
   const bool showsPlaceholder = isEmpty() && !isEditing_;
   field().setMasked(options_.isSecure && !showsPlaceholder);
   field().setTextColor(showsPlaceholder ? Color::grey(180) : kBlack);

@@ -24,7 +24,7 @@ class TextField : public engine::NativeView {
     // The device's inputFontSize unless given.
     std::optional<float> size;
     Point position;
-    // Both come after the edit is over, so they may remove the field.
+    // The return key calls both, in this order.
     Action onEnded;
     Action onSubmit;
   };
