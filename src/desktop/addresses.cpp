@@ -1,0 +1,26 @@
+#include "desktop/addresses.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+
+namespace desktop {
+namespace {
+
+bool hasScheme(std::string_view url, std::string_view scheme) {
+  const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7F; };
+  return url.size() > scheme.size() && base::asciiLower(url.substr(0, scheme.size())) == scheme &&
+         std::ranges::none_of(url, isControl);
+}
+
+}  // namespace
+
+bool isWebAddress(std::string_view url) {
+  return hasScheme(url, "http://") || hasScheme(url, "https://");
+}
+
+bool mayOpen(std::string_view url) {
+  return isWebAddress(url) || hasScheme(url, "itms-apps://") || hasScheme(url, "market://");
+}
+
+}  // namespace desktop

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <curl/curl.h>
+
+#include "desktop/handle.h"
+#include "platform/http.h"
+
+namespace desktop {
+
+// HTTP and HTTPS only, with certificates always verified.
+class CurlHttp : public platform::Http {
+ public:
+  // A longer response fails its request.
+  static constexpr std::size_t kMostResponseBytes = 64 << 20;
+
+  // `certificate` names a PEM file to trust beside the system's authorities, or is empty.
+  explicit CurlHttp(std::string certificate);
+  ~CurlHttp() override;
+
+  RequestId request(platform::HttpRequest request,
+                    std::function<void(const platform::NetworkEvent&)> listener) override;
+  void cancel(RequestId id) override;
+
+  // Moves what bytes it can without waiting, and calls nobody.
+  void transfer();
+
+  // Calls the listeners of the requests that have ended.
+  void deliver();
+
+ private:
+  class Transfer;
+
+  Library<curl_global_cleanup> library_;
+  std::string certificate_;
+  Handle<CURLM, curl_multi_cleanup> multi_;
+  std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
+  RequestId lastId_ = 0;
+};
+
+}  // namespace desktop

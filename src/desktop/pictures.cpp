@@ -1,0 +1,106 @@
+#include "desktop/pictures.h"
+
+#include <SDL_image.h>
+
+#include "base/files.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using Fault = Picture::Fault;
+
+constexpr std::uintmax_t kMostBytes = 64 << 20;
+constexpr int kJpegQuality = 90;
+
+struct Dimensions {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+
+// Bytes past the end are left out.
+std::int64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+  std::int64_t value = 0;
+  for (const unsigned char byte : bytes.substr(std::min(at, bytes.size()), count)) value = value << 8 | byte;
+  return value;
+}
+
+Dimensions pngDimensions(std::string_view bytes) {
+  if (bytes.find("IHDR") != 12) return {};
+  return {bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+}
+
+// Empty also for a file that was cut short, which the decoder would fill up with grey.
+Dimensions jpegDimensions(std::string_view bytes) {
+  Dimensions found;
+  std::size_t at = 2;
+  while (bigEndian(bytes, at, 1) == 0xFF) {
+    const auto marker = bigEndian(bytes, at + 1, 1);
+    const bool startsScan = marker == 0xDA;
+    const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (startsScan) return bytes.find("\xFF\xD9", at) == std::string_view::npos ? Dimensions{} : found;
+    if (startsFrame && found.width == 0) found = {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+    at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+  }
+  return {};
+}
+
+Picture decode(std::string_view bytes, std::int64_t pixelLimit) {
+  const bool isPng = bytes.starts_with("\x89PNG");
+  if (!isPng && !bytes.starts_with("\xFF\xD8\xFF")) return {.fault = Fault::WrongKind};
+  const auto [width, height] = isPng ? pngDimensions(bytes) : jpegDimensions(bytes);
+  if (width == 0 || height == 0) return {.fault = Fault::Damaged};
+  if (width > pixelLimit / height) return {.fault = Fault::TooLarge};
+
+  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+  if (!surface) return {.fault = Fault::Damaged};
+  return {.surface = std::move(surface)};
+}
+
+Surface middleSquare(SDL_Surface& picture) {
+  const int side = std::min(picture.w, picture.h);
+  Surface square = newSurface(side, side);
+  if (!square) return nullptr;
+  SDL_FillRect(square.get(), nullptr, 0xFFFFFFFF);
+  const SDL_Rect middle{(picture.w - side) / 2, (picture.h - side) / 2, side, side};
+  return SDL_BlitSurface(&picture, &middle, square.get(), nullptr) == 0 ? std::move(square) : nullptr;
+}
+
+// By halves, since a linear filter that shrinks further skips pixels.
+Surface resized(Surface square, int side) {
+  while (square && square->w != side) {
+    const int step = std::max(square->w / 2, side);
+    Surface next = newSurface(step, step);
+    if (!next || SDL_SoftStretchLinear(square.get(), nullptr, next.get(), nullptr) != 0) return nullptr;
+    square = std::move(next);
+  }
+  return square;
+}
+
+bool saveJpeg(SDL_Surface& picture, const fs::path& target) {
+  std::string bytes(static_cast<std::size_t>(picture.pitch) * picture.h + 4096, '\0');
+  const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+  if (IMG_SaveJPG_RW(&picture, stream.get(), SDL_FALSE, kJpegQuality) != 0) return false;
+  bytes.resize(SDL_RWtell(stream.get()));
+  return base::writeFile(target, bytes);
+}
+
+}  // namespace
+
+Picture loadPicture(const fs::path& file, std::int64_t pixelLimit) {
+  std::error_code error;
+  const auto size = fs::file_size(file, error);
+  if (error) return {.fault = Fault::Unreadable};
+  if (size > kMostBytes) return {.fault = Fault::TooLarge};
+  const auto bytes = base::readFile(file);
+  return bytes ? decode(*bytes, pixelLimit) : Picture{.fault = Fault::Unreadable};
+}
+
+bool saveSquareJpeg(const fs::path& picture, int side, const fs::path& target) {
+  const Surface whole = loadPicture(picture, kPhotoLimit).surface;
+  if (!whole || side <= 0) return false;
+  const Surface square = resized(middleSquare(*whole), side);
+  return square && saveJpeg(*square, target);
+}
+
+}  // namespace desktop

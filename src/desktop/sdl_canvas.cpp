@@ -1,0 +1,79 @@
+#include "desktop/sdl_canvas.h"
+
+#include "desktop/pictures.h"
+
+namespace desktop {
+namespace {
+
+struct SdlTexture : platform::Texture {
+  SdlTexture(SDL_Texture* texture, const SDL_Surface& source)
+      : handle(texture),
+        pixels{static_cast<float>(source.w), static_cast<float>(source.h)},
+        isOpaque(source.format->Amask == 0 && !source.format->palette) {}
+
+  Size size() const override { return pixels; }
+
+  Handle<SDL_Texture, SDL_DestroyTexture> handle;
+  Size pixels;
+  bool isOpaque;
+};
+
+// Software OpenGL is markedly quicker where it need not blend.
+SDL_BlendMode blendModeFor(const SdlTexture* texture, platform::Blend blend,
+                           std::span<const platform::Vertex> vertices) {
+  if (blend == platform::Blend::Additive) return SDL_BLENDMODE_ADD;
+  const bool covers = (!texture || texture->isOpaque) &&
+                      std::ranges::all_of(vertices, [](const auto& vertex) { return vertex.color.a == 255; });
+  return covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(Window& window, std::filesystem::path fontFolder)
+    : window_(window), typesetter_(std::move(fontFolder)) {}
+
+std::shared_ptr<platform::Texture> SdlCanvas::loadTexture(const std::filesystem::path& file) {
+  return upload(loadPicture(file, kTextureLimit).surface.get());
+}
+
+platform::RenderedText SdlCanvas::renderText(std::string_view line, platform::Font font, float pixelsPerPoint) {
+  std::erase_if(texts_, [](const auto& entry) { return entry.second.texture.expired(); });
+  const auto [entry, isNew] = texts_.try_emplace(TextKey(line, font.name, font.size, pixelsPerPoint));
+  SharedText& shared = entry->second;
+  if (!isNew) return {shared.texture.lock(), shared.area};
+
+  const Typesetter::Line set = typesetter_.render(line, font, pixelsPerPoint);
+  auto texture = upload(set.pixels.get());
+  shared = {texture, set.area};
+  return {std::move(texture), set.area};
+}
+
+void SdlCanvas::draw(const platform::Texture* texture, platform::Blend blend,
+                     std::span<const platform::Vertex> vertices, std::span<const int> indices) {
+  vertices_.clear();
+  for (const auto& [position, color, uv] : vertices) {
+    const Point pixel = window_.viewport().toPixels(position);
+    // SDL drops the whole batch when rounding has put one corner just outside its texture.
+    vertices_.push_back({{pixel.x, pixel.y},
+                         {color.r, color.g, color.b, color.a},
+                         {std::clamp(uv.x, 0.F, 1.F), std::clamp(uv.y, 0.F, 1.F)}});
+  }
+
+  const auto* source = static_cast<const SdlTexture*>(texture);
+  SDL_Texture* handle = source ? source->handle.get() : nullptr;
+  const SDL_BlendMode mode = blendModeFor(source, blend, vertices);
+  if (handle) {
+    SDL_SetTextureBlendMode(handle, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(&window_.renderer(), mode);
+  }
+  SDL_RenderGeometry(&window_.renderer(), handle, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+std::shared_ptr<platform::Texture> SdlCanvas::upload(SDL_Surface* pixels) {
+  SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(&window_.renderer(), pixels) : nullptr;
+  return texture ? std::make_shared<SdlTexture>(texture, *pixels) : nullptr;
+}
+
+}  // namespace desktop
