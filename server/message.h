@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,7 +8,8 @@
 
 namespace server {
 
-using Time = std::chrono::sys_seconds;
+inline constexpr std::size_t kLargestBody = 1024 * 1024;
+
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
 struct Request {

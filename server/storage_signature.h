@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "server/epoch.h"
 #include "server/message.h"
 
 // Signature Version 4, as object storage uses it.

@@ -1,0 +1,70 @@
+#include "server/api/updates.h"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "base/text.h"
+#include "server/api/invitations.h"
+#include "server/api/records.h"
+
+namespace server::updates {
+namespace {
+
+// From "id*moves,id*moves".
+std::map<std::string, std::int64_t> movesKnownToClient(const Call& call) {
+  std::map<std::string, std::int64_t> known;
+  for (const std::string& entry : base::split(call.text("games"), ",")) {
+    const auto star = entry.find('*');
+    const auto moves = star == entry.npos ? std::nullopt : base::parseInteger(entry.substr(star + 1));
+    if (!moves) refuseMalformed();
+    known[entry.substr(0, star)] = *moves;
+  }
+  return known;
+}
+
+void addGames(base::Json& body, const Call& call) {
+  base::Json& games = body["games"] = base::Json::array();
+  base::Json& deleted = body["deleted"] = base::Json::array();
+  auto known = movesKnownToClient(call);
+  Rows rows = call.db.query("SELECT id, moves FROM seats JOIN matches ON id = match_id WHERE user_id = ? AND hidden = 0",
+                            {call.user.id});
+  for (std::int64_t id = 0, moves = 0; rows.next(id, moves);) {
+    const auto entry = known.extract(std::to_string(id));
+    if (entry && entry.mapped() == moves) continue;
+    games.push_back(gameJsonWithTiles(call.db, findMatch(call.db, id, call.user.id).value()));
+  }
+  for (const auto& [id, moves] : known) deleted.push_back(id);
+}
+
+std::string checksumOf(const base::Json& invitations) {
+  std::string ids;
+  for (const base::Json& invitation : invitations) ids += invitation["id"].get<std::string>();
+  return base::hex(base::md5(ids));
+}
+
+}  // namespace
+
+Outcome poll(Call& call) {
+  base::Json body;
+  addGames(body, call);
+  if (base::Json open = invitations::listOf(call); checksumOf(open) != call.text("invites")) {
+    body["invitations"] = std::move(open);
+  }
+  body["inventory"] = inventoryJson(call.user.inventory);
+  body["experience"] = call.user.experience;
+  return reply(body);
+}
+
+Outcome subscribe(Call& call) {
+  if (!base::equalSecrets(call.text("subscribe_key"), call.services.subscribeKey)) {
+    refuse("This is not the key of the live channel.");
+  }
+  return Listen{.userId = call.user.id, .cursor = call.text("cursor")};
+}
+
+Outcome tellTime(Call& call) {
+  return reply({{"time", epochSeconds(call.now)}});
+}
+
+}  // namespace server::updates

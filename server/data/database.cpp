@@ -1,0 +1,127 @@
+#include "server/data/database.h"
+
+#include <stdexcept>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
+
+#include "base/files.h"
+#include "server/data/schema.h"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBusyTimeoutMs = 2000;
+
+// SQLite gives its side files the permissions of the main one, so that is made first.
+fs::path privateFileIn(const fs::path& dataDir) {
+  if (fs::create_directories(dataDir)) fs::permissions(dataDir, fs::perms::owner_all);
+  fs::path file = dataDir / "bramblix.sqlite";
+  if (!fs::exists(file)) base::writeFile(file, "", base::Readers::OwnerOnly);
+  return file;
+}
+
+struct Binder {
+  void operator()(std::int64_t number) const { statement.bind(index, number); }
+  void operator()(std::string_view text) const { statement.bind(index, std::string(text)); }
+  void operator()(Blob blob) const { statement.bind(index, blob.bytes.data(), static_cast<int>(blob.bytes.size())); }
+
+  SQLite::Statement& statement;
+  int index;
+};
+
+}  // namespace
+
+Rows::~Rows() {
+  statement_.tryReset();
+}
+
+bool Rows::step() {
+  return statement_.executeStep();
+}
+
+void Rows::read(int column, std::int64_t& field) const {
+  field = statement_.getColumn(column).getInt64();
+}
+
+void Rows::read(int column, bool& field) const {
+  field = statement_.getColumn(column).getInt() != 0;
+}
+
+void Rows::read(int column, Time& field) const {
+  field = Time(std::chrono::seconds(statement_.getColumn(column).getInt64()));
+}
+
+void Rows::read(int column, std::string& field) const {
+  field = statement_.getColumn(column).getString();
+}
+
+Database::Database(const fs::path& dataDir, bool syncToDisk)
+    : connection_(std::make_unique<SQLite::Database>(privateFileIn(dataDir).string(),
+                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, kBusyTimeoutMs)) {
+  connection_->exec(syncToDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+  connection_->exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY;");
+  connection_->exec("PRAGMA cache_size = -65536");  // In KiB.
+  migrate();
+}
+
+Database::~Database() = default;
+
+Rows Database::query(Sql sql, Values values) {
+  return Rows(prepare(sql, values));
+}
+
+int Database::run(Sql sql, Values values) {
+  query(sql, values).next();
+  return connection_->getChanges();
+}
+
+std::int64_t Database::insert(Sql sql, Values values) {
+  run(sql, values);
+  return connection_->getLastInsertRowid();
+}
+
+int Database::changeCount() const {
+  return connection_->getTotalChanges();
+}
+
+std::string Database::secret(std::string_view name, const std::string& fresh) {
+  run("INSERT OR IGNORE INTO secrets VALUES (?, ?)", {name, fresh});
+  return first<std::string>("SELECT value FROM secrets WHERE name = ?", {name}).value();
+}
+
+SQLite::Statement& Database::prepare(Sql sql, Values values) {
+  auto& statement = statements_[sql.text];
+  if (!statement) statement = std::make_unique<SQLite::Statement>(*connection_, sql.text.data());
+  int index = 0;
+  for (const Value& value : values) std::visit(Binder{*statement, ++index}, value.held);
+  return *statement;
+}
+
+void Database::migrate() {
+  std::size_t version = first<std::int64_t>("PRAGMA user_version").value();
+  if (version > migrations().size()) throw std::runtime_error("the database is from a newer version of the server");
+  while (version < migrations().size()) {
+    Transaction transaction(*this);
+    connection_->exec(migrations()[version]);
+    connection_->exec(fmt::format("PRAGMA user_version = {}", ++version));
+    transaction.commit();
+  }
+}
+
+Transaction::Transaction(Database& db) : db_(db) {
+  db_.run("BEGIN");
+}
+
+Transaction::~Transaction() {
+  if (!committed_) db_.connection_->tryExec("ROLLBACK");
+}
+
+void Transaction::commit() {
+  db_.run("COMMIT");
+  committed_ = true;
+}
+
+}  // namespace server
