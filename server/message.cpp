@@ -28,4 +28,8 @@ Response errorResponse(int status, std::string_view text) {
   return {.status = status, .body = base::dumpJson({{"error", text}})};
 }
 
+Response tooLargeResponse() {
+  return errorResponse(413, "That request is too large.");
+}
+
 }  // namespace server

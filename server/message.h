@@ -36,5 +36,6 @@ using Respond = std::function<void(Response)>;
 
 // A JSON object with `text` as its `error`.
 Response errorResponse(int status, std::string_view text);
+Response tooLargeResponse();
 
 }  // namespace server

@@ -15,6 +15,9 @@ namespace server {
 // Slow work that may run on any thread. What it returns must then be called on the server's own thread.
 using Job = std::function<std::function<void()>()>;
 
+// Kept apart, so that a slow mail server holds up no sign-in.
+enum class Lane { Hashing, Delivery };
+
 struct SmtpSettings {
   std::string url;  // "smtps://host", or "smtp://host:587" for STARTTLS.
   std::string user;
@@ -35,7 +38,7 @@ struct Options {
   std::string mailFrom = "bramblix@localhost";
 
   std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
-  std::function<void(Job)> background = [](const Job& job) { job()(); };
+  std::function<void(Lane, Job)> background = [](Lane, const Job& job) { job()(); };
   std::function<void(std::string_view)> log = [](std::string_view) {};
 
   // For tests, which want speed and the same boards every time.

@@ -45,7 +45,7 @@ class Server::Dispatcher {
     if (auto* listen = std::get_if<Listen>(&outcome)) {
       return live_.wait(listen->userId, listen->cursor, std::move(exchange->respond), now());
     }
-    services_.options.background([this, exchange, later = std::get<Later>(std::move(outcome))] {
+    services_.options.background(Lane::Hashing, [this, exchange, later = std::get<Later>(std::move(outcome))] {
       return [this, exchange, next = workOn(later)] { dispatch(exchange, next); };
     });
   }
@@ -106,7 +106,7 @@ class Server::Dispatcher {
     if (match->route.needs & Route::kTls && !request.secure) {
       throw Refusal(errorResponse(403, "This request needs a secure connection."));
     }
-    if (request.body.size() > kLargestBody) throw Refusal(errorResponse(413, "That request is too large."));
+    if (request.body.size() > kLargestBody) throw Refusal(tooLargeResponse());
     return *match;
   }
 
@@ -120,7 +120,8 @@ class Server::Dispatcher {
     const int changesBefore = call.db.changeCount();
     Outcome outcome = handler(call);
     const auto* response = std::get_if<Response>(&outcome);
-    if (response && call.db.changeCount() != changesBefore) rememberReply(call.db, *fingerprint, response->body, call.now);
+    if (response && call.db.changeCount() != changesBefore)
+      rememberReply(call.db, *fingerprint, response->body, call.now);
     return outcome;
   }
 
@@ -138,12 +139,13 @@ class Server::Dispatcher {
     const Aftermath& aftermath = committed.aftermath;
     for (const std::string& line : aftermath.logLines) services_.options.log(line);
     for (const Notice& notice : aftermath.notices) live_.publish(notice, committed.now);
-    for (const Push& push : aftermath.pushes) sendInBackground("push message", [this, push] { pushService_->send(push); });
+    for (const Push& push : aftermath.pushes)
+      sendInBackground("push message", [this, push] { pushService_->send(push); });
     for (const Mail& mail : aftermath.mails) sendInBackground("mail", [this, mail] { mailer_->send(mail); });
   }
 
   void sendInBackground(const char* what, std::function<void()> send) {
-    services_.options.background([this, what, send = std::move(send)]() -> std::function<void()> {
+    services_.options.background(Lane::Delivery, [this, what, send = std::move(send)]() -> std::function<void()> {
       try {
         send();
         return [] {};

@@ -65,7 +65,8 @@ Outcome signUp(Call& call) {
   call.countAttempt("signup " + foldCase(call.text("user_name")));
   return passwords::afterHashing(call, call.text("password"), [](Call& resumed, const std::string& hash) {
     checkRegistration(resumed);
-    return reply(signIn(resumed, open(resumed, 'u' + base::hex(base::randomBytes(8)), resumed.text("user_name"), hash)));
+    return reply(
+        signIn(resumed, open(resumed, 'u' + base::hex(base::randomBytes(8)), resumed.text("user_name"), hash)));
   });
 }
 

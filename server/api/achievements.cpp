@@ -9,9 +9,9 @@ namespace {
 
 constexpr std::string_view kPrefix = "grp.BA.";
 constexpr std::string_view kEarnedOnClients[] = {
-    "Welcome", "Facetastic", "Social", "PREMIUM", "Cheater", "Generous", "Linked", "Chained", "Jackpot", "Sweeper",
-    "Promoter", "Time.What", "Relentless", "Maxed", "Continuity",
-    "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10"};
+    "Welcome", "Facetastic", "Social",    "PREMIUM",    "Cheater", "Generous",   "Linked", "Chained", "Jackpot",
+    "Sweeper", "Promoter",   "Time.What", "Relentless", "Maxed",   "Continuity", "L1",     "L2",      "L3",
+    "L4",      "L5",         "L6",        "L7",         "L8",      "L9",         "L10"};
 
 bool isEarnedOnClients(std::string_view id) {
   return id.starts_with(kPrefix) && std::ranges::count(kEarnedOnClients, id.substr(kPrefix.size())) > 0;

@@ -15,8 +15,8 @@ std::string_view formTextOf(const Request& request) {
 }  // namespace
 
 void Context::alert(Notice notice) {
-  Rows devices =
-      db.query("SELECT token, type, push_mode FROM devices JOIN users ON id = user_id WHERE user_id = ?", {notice.userId});
+  Rows devices = db.query("SELECT token, type, push_mode FROM devices JOIN users ON id = user_id WHERE user_id = ?",
+                          {notice.userId});
   Push push{.text = notice.message};
   for (std::int64_t mode = 0; devices.next(push.deviceToken, push.deviceType, mode);) {
     push.sound = mode == kPushAll;

@@ -65,8 +65,12 @@ base::Json jsonOf(const Call& call, const Invitation& invitation) {
   const std::string& other = otherIn(invitation, call.user);
   const Type type = other.empty() ? Type::Random : invitation.sender == call.user.id ? Type::Sent : Type::Received;
   const auto name = call.db.first<std::string>("SELECT name FROM users WHERE id = ?", {other});
-  return {{"id", std::to_string(invitation.id)}, {"user_id", call.user.id}, {"name", name.value_or("Random Opponent")},
-          {"time", epochSeconds(invitation.sent)}, {"type", type}, {"image", other}};
+  return {{"id", std::to_string(invitation.id)},
+          {"user_id", call.user.id},
+          {"name", name.value_or("Random Opponent")},
+          {"time", epochSeconds(invitation.sent)},
+          {"type", type},
+          {"image", other}};
 }
 
 Response invite(Call& call, const User& invited) {
@@ -125,8 +129,9 @@ Outcome createByEmail(Call& call) {
 }
 
 Outcome createRandom(Call& call) {
-  const auto waiting = firstOf(select(
-      call.db, "SELECT * FROM invitations WHERE recipient IS NULL AND sender != ? ORDER BY id LIMIT 1", {call.user.id}));
+  const auto waiting =
+      firstOf(select(call.db, "SELECT * FROM invitations WHERE recipient IS NULL AND sender != ? ORDER BY id LIMIT 1",
+                     {call.user.id}));
   if (waiting) return reply({{"is_ready", 1}, {"message", takeUp(call, *waiting)}});
 
   auto own = between(call.db, call.user.id, "");
@@ -151,9 +156,9 @@ Outcome revoke(Call& call) {
 }
 
 base::Json listOf(const Call& call) {
-  auto open = select(call.db,
-                     "SELECT * FROM invitations WHERE sender = ?1 UNION ALL SELECT * FROM invitations WHERE recipient = ?1",
-                     {call.user.id});
+  auto open = select(
+      call.db, "SELECT * FROM invitations WHERE sender = ?1 UNION ALL SELECT * FROM invitations WHERE recipient = ?1",
+      {call.user.id});
   std::ranges::sort(open, {}, [](const Invitation& one) { return std::pair(-epochSeconds(one.sent), one.id); });
   base::Json list = base::Json::array();
   for (const Invitation& invitation : open) list.push_back(jsonOf(call, invitation));

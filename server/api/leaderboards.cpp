@@ -20,9 +20,8 @@ struct BoardInfo {
   const char* title;
 };
 
-constexpr BoardInfo kBoards[] = {{Board::Round, "blr", "Round Score"},
-                                 {Board::Game, "blg", "Game Score"},
-                                 {Board::Experience, "ble", "Experience"}};
+constexpr BoardInfo kBoards[] = {
+    {Board::Round, "blr", "Round Score"}, {Board::Game, "blg", "Game Score"}, {Board::Experience, "ble", "Experience"}};
 
 int numberOf(Board board) {
   return static_cast<int>(board);

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "server/data/matches.h"
 #include "server/api/call.h"
+#include "server/data/matches.h"
 
 // A match from its deal to its deletion.
 namespace server::matches {

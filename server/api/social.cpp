@@ -38,10 +38,10 @@ void requireSocialAccount(const Call& call) {
 void reannounceMatches(Call& call, const User& user) {
   call.db.run("UPDATE matches SET moves = moves + 1 WHERE id IN (SELECT match_id FROM seats WHERE user_id = ?)",
               {user.id});
-  for (const std::string& opponent : call.db.all<std::string>(
-           "SELECT DISTINCT theirs.user_id FROM seats mine JOIN seats theirs USING (match_id)"
-           " WHERE mine.user_id = ? AND theirs.side != mine.side",
-           {user.id})) {
+  for (const std::string& opponent :
+       call.db.all<std::string>("SELECT DISTINCT theirs.user_id FROM seats mine JOIN seats theirs USING (match_id)"
+                                " WHERE mine.user_id = ? AND theirs.side != mine.side",
+                                {user.id})) {
     call.publish({.userId = opponent});
   }
 }

@@ -128,7 +128,8 @@ void charge(Call& call, std::int64_t price) {
 }
 
 bool spendProof(Call& call, std::string_view kind, std::string_view proof) {
-  return call.db.run("INSERT OR IGNORE INTO spent_proofs VALUES (?, ?, ?, ?)", {kind, proof, call.user.id, call.now}) > 0;
+  return call.db.run("INSERT OR IGNORE INTO spent_proofs VALUES (?, ?, ?, ?)", {kind, proof, call.user.id, call.now}) >
+         0;
 }
 
 }  // namespace server::stock

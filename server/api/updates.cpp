@@ -27,8 +27,8 @@ void addGames(base::Json& body, const Call& call) {
   base::Json& games = body["games"] = base::Json::array();
   base::Json& deleted = body["deleted"] = base::Json::array();
   auto known = movesKnownToClient(call);
-  Rows rows = call.db.query("SELECT id, moves FROM seats JOIN matches ON id = match_id WHERE user_id = ? AND hidden = 0",
-                            {call.user.id});
+  Rows rows = call.db.query(
+      "SELECT id, moves FROM seats JOIN matches ON id = match_id WHERE user_id = ? AND hidden = 0", {call.user.id});
   for (std::int64_t id = 0, moves = 0; rows.next(id, moves);) {
     const auto entry = known.extract(std::to_string(id));
     if (entry && entry.mapped() == moves) continue;

@@ -17,7 +17,7 @@ constexpr int kBusyTimeoutMs = 2000;
 
 // SQLite gives its side files the permissions of the main one, so that is made first.
 fs::path privateFileIn(const fs::path& dataDir) {
-  if (fs::create_directories(dataDir)) fs::permissions(dataDir, fs::perms::owner_all);
+  makeDataDir(dataDir);
   fs::path file = dataDir / "bramblix.sqlite";
   if (!fs::exists(file)) base::writeFile(file, "", base::Readers::OwnerOnly);
   return file;
@@ -33,6 +33,10 @@ struct Binder {
 };
 
 }  // namespace
+
+void makeDataDir(const fs::path& dataDir) {
+  if (fs::create_directories(dataDir)) fs::permissions(dataDir, fs::perms::owner_all);
+}
 
 Rows::~Rows() {
   statement_.tryReset();

@@ -70,6 +70,9 @@ class Rows {
   SQLite::Statement& statement_;
 };
 
+// When it is missing; for its owner only.
+void makeDataDir(const std::filesystem::path& dataDir);
+
 // The server's SQLite file, with the current schema. Statements are prepared once; a failure throws.
 class Database {
  public:

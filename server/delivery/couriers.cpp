@@ -106,8 +106,10 @@ class OutboxPushService : public PushService {
   explicit OutboxPushService(const Options& options) : file_(outboxOf(options) / "push.log") {}
 
   void send(const Push& push) const override {
-    const base::Json line = {
-        {"device_token", push.deviceToken}, {"device_type", push.deviceType}, {"text", push.text}, {"sound", push.sound}};
+    const base::Json line = {{"device_token", push.deviceToken},
+                             {"device_type", push.deviceType},
+                             {"text", push.text},
+                             {"sound", push.sound}};
     // One appending write, so that lines from several threads stay whole.
     if (!(std::ofstream(file_, std::ios::app) << base::dumpJson(line) + '\n' << std::flush)) {
       throw std::runtime_error("cannot write " + file_.string());

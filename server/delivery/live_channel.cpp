@@ -76,7 +76,8 @@ std::vector<std::string> LiveChannel::messagesAfter(const std::string& userId, c
 }
 
 Response LiveChannel::responseOf(const std::vector<std::string>& messages) const {
-  return {.body = fmt::format(R"({{"cursor":"{}","messages":[{}]}})", cursorAt(lastMessage_), fmt::join(messages, ","))};
+  return {.body =
+              fmt::format(R"({{"cursor":"{}","messages":[{}]}})", cursorAt(lastMessage_), fmt::join(messages, ","))};
 }
 
 void LiveChannel::endWait(const Key& key, const Response& response) {

@@ -71,7 +71,8 @@ Outcome likePage(Call& call) {
 
 Outcome showPortrait(Call& call) {
   if (!call.db.exists("SELECT 1 FROM sandbox_people WHERE id = ?", {call.pathId})) refuseUnknownPath();
-  return pages::picture(call, fmt::format("sandbox/portrait_{}.png", base::parseInteger(call.pathId).value() % kPortraits));
+  return pages::picture(call,
+                        fmt::format("sandbox/portrait_{}.png", base::parseInteger(call.pathId).value() % kPortraits));
 }
 
 }  // namespace server::sandbox

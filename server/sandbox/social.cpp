@@ -43,7 +43,8 @@ std::optional<Person> holderOf(Database& db, std::string_view token) {
 Person meet(Database& db, std::string_view name, const std::string& id) {
   db.run("INSERT OR IGNORE INTO sandbox_people (id, name, folded_name, token) VALUES (?, ?, ?, ?)",
          {id, name, foldCase(name), base::hex(base::randomBytes(24))});
-  return firstPerson(db.query("SELECT id, name, token, likes FROM sandbox_people WHERE folded_name = ?", {foldCase(name)}))
+  return firstPerson(
+             db.query("SELECT id, name, token, likes FROM sandbox_people WHERE folded_name = ?", {foldCase(name)}))
       .value();
 }
 
