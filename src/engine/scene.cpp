@@ -24,8 +24,8 @@ void SceneManager::change(const Request& request) {
   const auto factory = factories_.find(request.name);
   if (factory == factories_.end()) return stage().assets().reportMissing("scene " + request.name);
 
-  leaveCurrent();
   currentName_ = request.name;
+  leaveCurrent();
   current_ = &factory->second(*this);
   current_->createScene();
   current_->alpha = 0;

@@ -1,5 +1,6 @@
 #include "screens/screen.h"
 
+#include "modals/modal_stack.h"
 #include "services/services.h"
 
 namespace screens {
@@ -9,6 +10,7 @@ void Screen::exitScene() {
   ui_.state.global_resume = nullptr;
   services_.poll.pollCallback = nullptr;
   services_.live.unsubscribe();
+  context_.modals.closeAllModals();
   services_.ads.hideBannerAd();
 }
 
