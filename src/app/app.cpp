@@ -36,7 +36,8 @@ uix::ModalStack::BannerAd bannerOf(services::Advertising& ads) {
 
 }  // namespace
 
-App::App(const platform::Platform& platform, core::Config config, platform::LaunchOptions launch, base::HashCost hashCost)
+App::App(const platform::Platform& platform, core::Config config, platform::LaunchOptions launch,
+         base::HashCost hashCost)
     : kit_(prepared(platform), std::move(config)),
       ui_(launched(kit_.context(), launch)),
       bg_(effects::newBackground(ui_.stage.root(), ui_.device)),

@@ -18,7 +18,8 @@ void seedFromClock(const platform::Platform& platform) {
   platform.random.seed(platform::toEpoch(platform.clock.now()));
 }
 
-Listeners::Listeners(const uix::Context& ui, services::Services& services) : ui_(ui), services_(services), scope_(ui.stage.scheduler()) {
+Listeners::Listeners(const uix::Context& ui, services::Services& services)
+    : ui_(ui), services_(services), scope_(ui.stage.scheduler()) {
   armAchievementsTimer();
 }
 

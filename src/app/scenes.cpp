@@ -5,7 +5,9 @@ namespace {
 
 template <class T, class... Extras>
 void define(const screens::Context& context, std::string_view name, Extras&... extras) {
-  context.scenes.define(name, [&context, &extras...](engine::Group& parent) -> engine::Scene& { return parent.add<T>(context, extras...); });
+  context.scenes.define(name, [&context, &extras...](engine::Group& parent) -> engine::Scene& {
+    return parent.add<T>(context, extras...);
+  });
 }
 
 }  // namespace

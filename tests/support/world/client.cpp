@@ -14,11 +14,16 @@ base::Json jsonOf(const platform::NetworkEvent& event) {
 
 }  // namespace
 
-Client::Client(World& world, Setup setup) : Player(setup.device, setup.seed), world_(world), config_(world.configFor(setup)) {
+Client::Client(World& world, Setup setup)
+    : Player(setup.device, setup.seed), world_(world), config_(world.configFor(setup)) {
   device.clock = world.clock_;
-  device.http.peer = [this](const platform::HttpRequest& request, FakeHttp::Reply reply) { world_.carry(request, std::move(reply)); };
+  device.http.peer = [this](const platform::HttpRequest& request, FakeHttp::Reply reply) {
+    world_.carry(request, std::move(reply));
+  };
   device.socialNetwork.graph = [this](const std::string& path) { return askGraph(path); };
-  device.socialNetwork.dialog = [this](const std::string& action, const base::Form& params) { return completeDialog(action, params); };
+  device.socialNetwork.dialog = [this](const std::string& action, const base::Form& params) {
+    return completeDialog(action, params);
+  };
   stockTheStore();
   launch();
 }
@@ -66,15 +71,19 @@ void Client::step(Duration elapsed) {
 
 void Client::stockTheStore() {
   for (const base::Json& product : jsonOf(world_.get(config_.store_url + "products?bundle_id=" + config_.bundle_id))) {
-    device.store.products.push_back({product.at("productIdentifier"), product.at("title"), product.at("localizedPrice")});
+    device.store.products.push_back(
+        {product.at("productIdentifier"), product.at("title"), product.at("localizedPrice")});
   }
   device.store.receiptFor = [this](const std::string& product) {
-    return base::textAt(jsonOf(world_.post(config_.store_url + "purchase", base::Form().add("product", product))), "receipt").value_or("");
+    return base::textAt(jsonOf(world_.post(config_.store_url + "purchase", base::Form().add("product", product))),
+                        "receipt")
+        .value_or("");
   };
 }
 
 std::string Client::useSocialName(const std::string& name) {
-  const auto login = jsonOf(world_.post(config_.social_url + "login", base::Form().add("app_id", config_.social_app_id).add("name", name)));
+  const auto login = jsonOf(
+      world_.post(config_.social_url + "login", base::Form().add("app_id", config_.social_app_id).add("name", name)));
   device.socialNetwork.loginAnswer = {platform::SocialLogin::Phase::Login, login.at("access_token")};
   return login.at("id");
 }

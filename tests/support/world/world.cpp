@@ -19,17 +19,22 @@ constexpr std::string_view kConfigFile = "joined.json";
 server::Request asServerSeesIt(const HttpRequest& sent, Timestamp now) {
   const std::size_t host = sent.url.find("://") + 3;
   const std::size_t path = sent.url.find('/', host);
-  server::Request request{.method = sent.method, .target = sent.url.substr(path), .headers = sent.headers, .body = sent.body,
+  server::Request request{.method = sent.method,
+                          .target = sent.url.substr(path),
+                          .headers = sent.headers,
+                          .body = sent.body,
                           .secure = sent.url.starts_with("https:")};
   request.headers.emplace_back("Host", sent.url.substr(host, path - host));
-  if (const auto& keys = sent.signWith) server::addStorageSignature(request, {keys->region, keys->accessKeyId, keys->secretKey}, now);
+  if (const auto& keys = sent.signWith)
+    server::addStorageSignature(request, {keys->region, keys->accessKeyId, keys->secretKey}, now);
   return request;
 }
 
 std::string describe(const std::vector<std::unique_ptr<Client>>& clients) {
   std::string screens;
   for (const auto& client : clients) {
-    if (client->isRunning()) screens += fmt::format("\n{}: {} {}", client->scene(), client->texts(), client->alertMessage());
+    if (client->isRunning())
+      screens += fmt::format("\n{}: {} {}", client->scene(), client->texts(), client->alertMessage());
   }
   return screens;
 }
@@ -119,7 +124,8 @@ void World::carry(const HttpRequest& request, FakeHttp::Reply reply) {
   };
   if (fate.loss == Fate::Loss::Request) return back({});
   wires_.after(fate.delay, [this, request, back] { deliver(request, back); });
-  if (fate.repeatedAfter) wires_.after(fate.delay + *fate.repeatedAfter, [this, request] { deliver(request, [](const NetworkEvent&) {}); });
+  if (fate.repeatedAfter)
+    wires_.after(fate.delay + *fate.repeatedAfter, [this, request] { deliver(request, [](const NetworkEvent&) {}); });
 }
 
 void World::deliver(const HttpRequest& request, FakeHttp::Reply reply) {
