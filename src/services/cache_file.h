@@ -8,14 +8,13 @@
 #include <string_view>
 
 #include "base/json.h"
+#include "services/cache_schema.h"
 
 namespace SQLite {
 class Database;
 }
 
 namespace services {
-
-enum class Table { Users, Invitations, Images, Games };
 
 // The SQLite file under DbManager: its schema, and the rules by which JSON values become columns and back. Nothing here
 // throws: a failed write leaves the data as it was and a failed read gives no rows.
@@ -49,7 +48,7 @@ class CacheFile {
   void attempt(const std::function<void()>& work);
 
   std::unique_ptr<SQLite::Database> db_;
-  bool failed_ = false;
+  bool inTransaction_ = false;
 };
 
 }  // namespace services

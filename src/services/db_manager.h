@@ -23,11 +23,10 @@ class DbManager {
   // Empties the whole cache.
   void Restore();
 
-  // Makes every other user inactive. Gives the record as it is read back.
+  // Makes every other user inactive. Gives the record with its `short_name`.
   core::UserRecord SaveUser(const core::UserRecord& user);
   void Logout(const core::UserRecord& user);
   std::optional<core::UserRecord> GetCurrentUser();
-  std::optional<core::UserRecord> GetUserById(const std::string& id);
   std::optional<core::UserRecord> GetUserByName(const std::string& name);
 
   // The stamp of a picture; a new key is stamped with the present time.

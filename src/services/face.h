@@ -54,12 +54,17 @@ class Face {
   void request(const std::string& path, const base::Form& params, std::function<void(const ServerReply&)> onReply);
   void showDialog(const std::string& action, const base::Form& params, const std::string& proofKey,
                   std::function<void(const std::optional<std::string>& proof)> onResult);
-  bool isPending(const engine::Watch& action) const;
+  void onLogin(const platform::SocialLogin& login, const std::function<void()>& action);
+
+  // Ties a step to the present action and to the user who began it.
+  template <class Function>
+  auto whilePending(Function function) const {
+    return action_.guard(session_.guard(std::move(function)));
+  }
 
   const uix::Context& ui_;
   const Session& session_;
   std::string accessToken_;
-  engine::Watch askingSession_;
   engine::Lifetime action_;
   engine::Lifetime lifetime_;
 };

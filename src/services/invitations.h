@@ -28,7 +28,7 @@ class Invitations {
   void revoke(const std::string& invitationId, std::function<void()> onRemoved);
 
  private:
-  bool showFailure(const ServerReply& reply, std::string_view transportFailureKey) const;
+  bool showFailure(const ServerReply& reply, std::string_view noReplyKey) const;
   bool store(const ServerReply& reply);
   base::Form formFor(const std::string& invitationId) const;
 

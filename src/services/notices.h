@@ -7,8 +7,14 @@
 #include "engine/scene.h"
 #include "ui/context.h"
 
-// The ways in which the services tell the player something.
+// The ways in which the services tell their callers and the player something.
 namespace services {
+
+// Calls a listener that its caller may have left empty.
+template <class Listener, class... Args>
+void tell(const Listener& listener, const Args&... args) {
+  if (listener) listener(args...);
+}
 
 void setIndicator(const uix::Context& ui, bool shown);
 

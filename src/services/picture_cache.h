@@ -27,16 +27,16 @@ class PictureCache {
   void renew(const std::string& key);
 
  private:
-  std::filesystem::path fileOf(const std::string& key);
-  std::optional<engine::Frame> load(const std::filesystem::path& file) const;
-  void onDownloaded(const std::string& key, const platform::NetworkEvent& event);
-
   struct Download {
     std::vector<PictureListener> listeners;
     std::string url;
     engine::Lifetime lifetime;
   };
+
+  std::filesystem::path fileOf(const std::string& key);
+  std::optional<engine::Frame> load(const std::filesystem::path& file) const;
   void start(const std::string& key, Download& download);
+  void onDownloaded(const std::string& key, const platform::NetworkEvent& event);
 
   const uix::Context& ui_;
   DbManager& db_;

@@ -24,7 +24,7 @@ struct ProfileChange {
 class Profile {
  public:
   Profile(const uix::Context& ui, engine::SceneManager& scenes, Session& session, Net& net, S3Helper& s3Helper,
-          const PasswordFile& passwords);
+PictureCache& pictures, const PasswordFile& passwords);
 
   // `onPictureSettled` comes when the upload or the deletion has worked, so that it is no longer pending. Guard it.
   void update(const ProfileChange& change, std::function<void()> onPictureSettled);
@@ -39,7 +39,6 @@ class Profile {
  private:
   struct Update;
 
-  void settlePicture(const ProfileChange& change, S3Helper::Completion onDone);
   void finishUpdate(const Update& update);
   void saveUser(const std::function<void(core::UserRecord&)>& change);
 
@@ -48,6 +47,7 @@ class Profile {
   Session& session_;
   Net& net_;
   S3Helper& s3Helper_;
+  PictureCache& pictures_;
   const PasswordFile& passwords_;
 };
 

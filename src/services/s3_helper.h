@@ -24,7 +24,7 @@ class S3Helper {
 
  private:
   std::string publicUrl(const std::string& userId) const;
-  platform::HttpRequest signedRequest(std::string method, const std::string& userId) const;
+  platform::HttpRequest signedRequest(std::string method, const std::string& userId, std::string body) const;
   void send(platform::HttpRequest request, Completion onDone);
 
   const uix::Context& ui_;

@@ -48,6 +48,7 @@ struct Services {
   Account account;
   Profile profile;
   Invitations invitations;
+  game::OfflineGame offlineGame;
   SoloRounds soloRounds;
   Matches matches;
   Chat chat;

@@ -5,7 +5,6 @@
 
 #include "services/achievements.h"
 #include "services/face.h"
-#include "services/local_notifications.h"
 #include "services/net.h"
 #include "services/password_file.h"
 
@@ -34,6 +33,7 @@ class SignIn {
   void welcome(const core::UserRecord& user, std::initializer_list<std::string_view> unlocks, std::string_view scene);
   void enter(const core::UserRecord& user, std::string_view scene);
   void restartSafetyTimer(Duration limit);
+  void onForgotPassword(const ServerReply& reply, const std::function<void(const std::string&)>& openPage) const;
 
   const uix::Context& ui_;
   engine::SceneManager& scenes_;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/offline_game.h"
 #include "services/net.h"
 
 namespace services {
@@ -9,7 +10,8 @@ namespace services {
 // Starts solo rounds: at once in the paid edition, through the server and its charge in the free one.
 class SoloRounds {
  public:
-  SoloRounds(const uix::Context& ui, engine::SceneManager& scenes, Session& session, Net& net);
+  SoloRounds(const uix::Context& ui, engine::SceneManager& scenes, Session& session, Net& net,
+ game::OfflineGame& offlineGame);
 
   // Enters the round scene, unless the asking screen has been left by then. `updateBar` is called when the stock has
   // changed; it is tied to that screen here.
@@ -23,6 +25,7 @@ class SoloRounds {
   engine::SceneManager& scenes_;
   Session& session_;
   Net& net_;
+  game::OfflineGame& offlineGame_;
 };
 
 }  // namespace services

@@ -1,0 +1,110 @@
+#include "services/profile.h"
+
+#include "core/translations.h"
+#include "services/notices.h"
+
+namespace services {
+
+// The request and the picture go side by side, and the reply is handled once both have ended.
+struct Profile::Update {
+  bool isRequestOver = false;
+  // Nothing when Net has shown the failure.
+  std::optional<ServerReply> reply;
+  std::optional<bool> isPictureStored;
+};
+
+Profile::Profile(const uix::Context& ui, engine::SceneManager& scenes, Session& session, Net& net, S3Helper& s3Helper,
+                 PictureCache& pictures, const PasswordFile& passwords)
+    : ui_(ui),
+      scenes_(scenes),
+      session_(session),
+      net_(net),
+      s3Helper_(s3Helper),
+      pictures_(pictures),
+      passwords_(passwords) {}
+
+void Profile::update(const ProfileChange& change, std::function<void()> onPictureSettled) {
+  const auto update = std::make_shared<Update>();
+  const auto endRequest = [this, update](const std::optional<ServerReply>& reply) {
+    update->isRequestOver = true;
+    update->reply = reply;
+    finishUpdate(*update);
+  };
+  const bool isSocial = session_.user().facebook;
+  base::Form form = session_.form();
+  if (isSocial) form.add("user_name", change.user_name);
+  net_.AsyncSigned(net_.secure(isSocial ? "facebook/update" : "users/update"), form, endRequest,
+                   {.onFailed = [endRequest] { endRequest(std::nullopt); }});
+
+  const auto endPicture = session_.guard([this, update, onPictureSettled = std::move(onPictureSettled)](bool stored) {
+    update->isPictureStored = stored;
+    if (stored) tell(onPictureSettled);
+    if (!stored) notifyError(ui_, core::t("notification.picture_not_saved"));
+    finishUpdate(*update);
+  });
+  if (change.picture) return s3Helper_.Upload(session_.user().id, *change.picture, endPicture);
+  if (change.removePicture) return s3Helper_.Delete(session_.user().id, endPicture);
+  update->isPictureStored = true;
+}
+
+void Profile::finishUpdate(const Update& update) {
+  if (!update.isRequestOver) return;
+  setIndicator(ui_, !update.isPictureStored.has_value());
+  if (!update.isPictureStored.has_value() || !update.reply) return;
+  const ServerReply& reply = *update.reply;
+  if (!reply.isDecoded()) return notifyError(ui_, generalFailure());
+
+  saveUser([&](core::UserRecord& user) {
+    user.user_name = base::textAt(reply["user"], "user_name").value_or(user.user_name);
+  });
+  pictures_.renew(session_.user().id);
+  if (*update.isPictureStored) notifySuccess(ui_, reply.message());
+}
+
+void Profile::saveEmail(const std::string& email) {
+  net_.AsyncSigned(net_.secure("users/update"), session_.form().add("email", email),
+                   [this, email](const ServerReply& reply) {
+                     if (!reply.isDecoded()) return notifyError(ui_, generalFailure());
+                     saveUser([&](core::UserRecord& user) { user.email = email; });
+                     notifySuccess(ui_, reply.message());
+                   });
+}
+
+void Profile::changePassword(const std::string& oldPassword, const std::string& newPassword) {
+  const auto onReply = [this, newPassword](const ServerReply& reply) {
+    if (!reply.isDecoded()) return;
+    if (reply.error() && net_.handleLockout(reply)) return;
+    if (reply.error() || reply.has("errors")) {
+      return showNotice(ui_, {.message = reply.error().value_or(reply.errorsText())});
+    }
+    passwords_.remember(session_.user().id, newPassword);
+    saveUser([](core::UserRecord&) {});
+    showNotice(ui_, {"alert.success_title", reply.message()});
+  };
+  net_.AsyncSigned(net_.secure("users/change_password"),
+                   session_.form().add("old_password", oldPassword).add("new_password", newPassword), onReply,
+                   {.raw = true});
+}
+
+void Profile::merge(const std::string& oldName, const std::string& oldPassword) {
+  const auto onReply = [this](const ServerReply& reply) {
+    if (!reply.has("success")) return notifyError(ui_, reply.error().value_or(generalFailure()));
+    const core::UserRecord& user = session_.user();
+    notifySuccess(ui_, core::t("alert.accounts_merged_successfully", {{"username", user.user_name}}));
+    ui_.settings.merged += user.id + ' ';
+    ui_.settings.write();
+    goThroughTransit(scenes_, core::scene::kGames);
+  };
+  net_.RequestSigned(net_.secure("facebook/merge"),
+                     session_.form().add("user_name", oldName).add("password", oldPassword), onReply, Indicator::Shown);
+}
+
+// A change that the server has accepted counts as a fresh sign-in.
+void Profile::saveUser(const std::function<void(core::UserRecord&)>& change) {
+  session_.edit([&](core::UserRecord& user) {
+    change(user);
+    user.last_login = ui_.platform.clock.now();
+  });
+}
+
+}  // namespace services
