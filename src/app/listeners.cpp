@@ -57,7 +57,8 @@ void Listeners::onNotification(const std::optional<std::string>& token) {
 
 void Listeners::armAchievementsTimer() {
   achievementsTimer_.cancel();
-  achievementsTimer_ = scope_.after(10min, [this] { services_.achievements.UnlockSpecific("grp.BA.Time.What"); });
+  achievementsTimer_ =
+      scope_.after(10min, [this] { services_.achievements.UnlockSpecific(services::achievement::kTimeWhat); });
 }
 
 void Listeners::clearBadge() {

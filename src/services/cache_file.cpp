@@ -16,18 +16,12 @@ constexpr std::string_view kFileName = "data_1.sqlite";
 
 std::optional<Value> valueFor(const Column& column, const Json& value) {
   switch (column.holds) {
-    case Holds::Id:
-      return base::asId(value);
-    case Holds::Text:
-      return base::asText(value);
-    case Holds::Integer:
-      return base::asInteger(value);
-    case Holds::List:
-      return value.is_array() ? std::optional<Value>(base::dumpJson(value)) : std::nullopt;
-    case Holds::Object:
-      return value.is_object() ? std::optional<Value>(base::dumpJson(value)) : std::nullopt;
-    case Holds::Nothing:
-      break;
+    case Holds::Id: return base::asId(value);
+    case Holds::Text: return base::asText(value);
+    case Holds::Integer: return base::asInteger(value);
+    case Holds::List: return value.is_array() ? std::optional<Value>(base::dumpJson(value)) : std::nullopt;
+    case Holds::Object: return value.is_object() ? std::optional<Value>(base::dumpJson(value)) : std::nullopt;
+    case Holds::Nothing: break;
   }
   return std::nullopt;
 }
@@ -65,7 +59,8 @@ Json PrepareValues(SQLite::Statement& statement) {
     if (column.isInteger()) value = column.getInt64();
     if (column.isFloat()) value = column.getDouble();
     if (!column.isText()) continue;
-    value = holdsJson(column.getName()) ? base::parseJson(column.getString()).value_or(Json()) : Json(column.getString());
+    value =
+        holdsJson(column.getName()) ? base::parseJson(column.getString()).value_or(Json()) : Json(column.getString());
   }
   return row;
 }

@@ -90,7 +90,9 @@ void Face::FacePublishFeed(const std::string& description, std::function<void(bo
 void Face::FaceDoesLike(std::function<void(Liking)> onResult) {
   request("me/likes", {}, [this, onResult](const ServerReply& reply) {
     if (!base::isList(reply["data"])) return onResult(Liking::Error);
-    const auto isOurs = [this](const base::Json& page) { return base::textAt(page, "id") == ui_.config.social_page_id; };
+    const auto isOurs = [this](const base::Json& page) {
+      return base::textAt(page, "id") == ui_.config.social_page_id;
+    };
     onResult(std::ranges::any_of(base::elementsOf(reply["data"]), isOurs) ? Liking::Success : Liking::NotFound);
   });
 }
@@ -132,10 +134,11 @@ void Face::request(const std::string& path, const base::Form& params, std::funct
       if (!reply.isDecoded()) return notifyError(ui_, core::t("notification.facebook_request_failed"));
       onReply(reply);
     });
-    ui_.platform.socialNetwork.request(path, params, lifetime_.guard([this, handle](const platform::NetworkEvent& event) {
-      setIndicator(ui_, false);
-      handle(event);
-    }));
+    ui_.platform.socialNetwork.request(path, params,
+                                       lifetime_.guard([this, handle](const platform::NetworkEvent& event) {
+                                         setIndicator(ui_, false);
+                                         handle(event);
+                                       }));
   });
 }
 
@@ -143,7 +146,8 @@ void Face::request(const std::string& path, const base::Form& params, std::funct
 void Face::showDialog(const std::string& action, const base::Form& params, const std::string& proofKey,
                       std::function<void(const std::optional<std::string>&)> onResult) {
   afterLogin([this, action, params, proofKey, onResult = std::move(onResult)] {
-    const auto onClosed = [this, proofKey, report = whilePending(onResult)](const platform::SocialDialogResult& result) {
+    const auto onClosed = [this, proofKey,
+                           report = whilePending(onResult)](const platform::SocialDialogResult& result) {
       setIndicator(ui_, false);
       const auto proof = fieldOf(result.response, proofKey);
       if (result.didComplete) report(ui_.device.ios ? proof : proof.value_or(""));

@@ -59,7 +59,8 @@ void Net::AsyncSigned(std::string url, const base::Form& form, Listener listener
 void Net::AsyncSigned(std::string url, const base::Form& form, Listener listener, Managed how) {
   platform::HttpRequest request{.method = "POST", .url = std::move(url), .body = Sign(form.encode())};
   request.headers.emplace_back("Idempotency-Key", base::hex(base::randomBytes(kIdempotencyKeyBytes)));
-  const auto call = std::make_shared<Call>(Call{std::move(request), std::move(listener), std::move(how), session_.watch()});
+  const auto call =
+      std::make_shared<Call>(Call{std::move(request), std::move(listener), std::move(how), session_.watch()});
   Async(call, 1, call->how.indicator);
 }
 
@@ -102,7 +103,8 @@ bool Net::showRefusal(const ServerReply& reply) {
   }
   const auto error = reply.error();
   if (!error) return false;
-  if (!handleLockout(reply)) showNotice(ui_, {.message = *error, .onClosed = session_.guard([this] { reloadScene(); })});
+  if (!handleLockout(reply))
+    showNotice(ui_, {.message = *error, .onClosed = session_.guard([this] { reloadScene(); })});
   return true;
 }
 

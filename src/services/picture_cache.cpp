@@ -33,7 +33,8 @@ void PictureCache::get(const std::string& key, const std::string& url, PictureLi
 void PictureCache::FaceGetImage(const std::string& socialUserId, PictureListener onImage) {
   if (ui_.config.social_picture_url.empty()) return onImage(std::nullopt);
   const int side = ui_.device.scale == 0.25F ? 190 : 95;
-  get(socialUserId, fmt::format("{0}{1}/picture?width={2}&height={2}", ui_.config.social_picture_url, socialUserId, side),
+  get(socialUserId,
+      fmt::format("{0}{1}/picture?width={2}&height={2}", ui_.config.social_picture_url, socialUserId, side),
       std::move(onImage));
 }
 
@@ -58,9 +59,9 @@ std::optional<engine::Frame> PictureCache::load(const std::filesystem::path& fil
 
 void PictureCache::start(const std::string& key, Download& download) {
   download.lifetime.renew();
-  ui_.platform.http.request({.url = download.url}, download.lifetime.guard([this, key](const platform::NetworkEvent& event) {
-    onDownloaded(key, event);
-  }));
+  ui_.platform.http.request(
+      {.url = download.url},
+      download.lifetime.guard([this, key](const platform::NetworkEvent& event) { onDownloaded(key, event); }));
 }
 
 void PictureCache::onDownloaded(const std::string& key, const platform::NetworkEvent& event) {

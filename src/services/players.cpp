@@ -12,7 +12,8 @@ std::vector<FoundPlayer> playersFrom(const base::Json& list) {
   for (const base::Json& entry : base::elementsOf(list)) {
     const auto id = base::idAt(entry, "id");
     if (!id) continue;
-    players.push_back({*id, base::textAt(entry, "player").value_or(""), core::countAt(entry, "experience").value_or(0)});
+    players.push_back(
+        {*id, base::textAt(entry, "player").value_or(""), core::countAt(entry, "experience").value_or(0)});
   }
   return players;
 }

@@ -24,7 +24,7 @@ struct ProfileChange {
 class Profile {
  public:
   Profile(const uix::Context& ui, engine::SceneManager& scenes, Session& session, Net& net, S3Helper& s3Helper,
-PictureCache& pictures, const PasswordFile& passwords);
+          PictureCache& pictures, const PasswordFile& passwords);
 
   // `onPictureSettled` comes when the upload or the deletion has worked, so that it is no longer pending. Guard it.
   void update(const ProfileChange& change, std::function<void()> onPictureSettled);

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "base/digest.h"
 #include "base/files.h"
 #include "base/text.h"
 
@@ -49,7 +48,6 @@ platform::HttpRequest S3Helper::signedRequest(std::string method, const std::str
   const core::Config& config = ui_.config;
   return {.method = std::move(method),
           .url = config.storage_endpoint + "bramblix/" + objectKey(userId),
-          .headers = {{"x-amz-content-sha256", base::hex(base::sha256(body))}},
           .body = std::move(body),
           .signWith = {{config.storage_access_key_id, config.storage_secret_key, config.storage_region}}};
 }

@@ -11,7 +11,7 @@ namespace services {
 class SoloRounds {
  public:
   SoloRounds(const uix::Context& ui, engine::SceneManager& scenes, Session& session, Net& net,
- game::OfflineGame& offlineGame);
+             game::OfflineGame& offlineGame);
 
   // Enters the round scene, unless the asking screen has been left by then. `updateBar` is called when the stock has
   // changed; it is tied to that screen here.
