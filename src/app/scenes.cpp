@@ -1,5 +1,13 @@
 #include "app/scenes.h"
 
+#include "screens/interstitial_screen.h"
+#include "screens/maintenance_screen.h"
+#include "screens/sign_in/menu_forgot.h"
+#include "screens/sign_in/menu_login.h"
+#include "screens/sign_in/menu_login_select.h"
+#include "screens/transit_screen.h"
+#include "screens/tutorial/intro.h"
+
 namespace app {
 namespace {
 
@@ -12,6 +20,14 @@ void define(const screens::Context& context, std::string_view name, Extras&... e
 
 }  // namespace
 
-void defineScenes([[maybe_unused]] const screens::Context& context, [[maybe_unused]] effects::Background& bg) {}
+void defineScenes(const screens::Context& context, [[maybe_unused]] effects::Background& bg) {
+  define<screens::MenuLoginSelect>(context, core::scene::kLoginSelect);
+  define<screens::MenuLogin>(context, core::scene::kLogin);
+  define<screens::MenuForgot>(context, core::scene::kForgot);
+  define<screens::Intro>(context, core::scene::kTutorial);
+  define<screens::MaintenanceScreen>(context, core::scene::kMaintenance);
+  define<screens::TransitScreen>(context, core::scene::kTransit);
+  define<screens::InterstitialScreen>(context, core::scene::kInterstitial);
+}
 
 }  // namespace app

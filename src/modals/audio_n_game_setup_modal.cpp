@@ -78,7 +78,8 @@ class VolumeSlider : public engine::Slider {
 
 class SetupModal : public FormModal {
  public:
-  SetupModal(Group& parent, const DialogContext& context) : FormModal(parent, context, {.title = "Audio & Game Setup"}) {
+  SetupModal(Group& parent, const DialogContext& context)
+      : FormModal(parent, context, {.title = "Audio & Game Setup"}) {
     addSliders();
     addButton("Default Settings", 234, [this] { setDefaults(); });
     addDivider(268);

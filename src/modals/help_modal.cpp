@@ -36,7 +36,8 @@ class HelpModal : public engine::Group {
     addFacts();
     addText(
         "Please search the support site and perform a RESET before contacting us.\n\n"
-        "If you still need help, please include the above information along with a detailed description of the problem.",
+        "If you still need help, please include the above information along with a detailed description of the "
+        "problem.",
         128);
     addButton("modals/wide_btn", "GO TO SUPPORT", 182, [this] { openSupportSite(); });
     addText("A complete refresh of all human games and inventory settings will be performed.", 216);

@@ -25,7 +25,7 @@ void ProfilePicture::pick(platform::PictureSource source) {
 void ProfilePicture::choose(const std::filesystem::path& picked) {
   constexpr int kSideInPixels = 152;
   platform::System& system = ui_.platform.system;
-  const auto seconds = ui_.platform.clock.now().time_since_epoch().count();
+  const std::int64_t seconds = platform::toEpoch(ui_.platform.clock.now());
   const std::filesystem::path file = system.directories().temporary / fmt::format("avatar_{}.jpg", seconds);
   const std::optional<engine::Frame> picture =
       system.saveSquareJpeg(picked, kSideInPixels, file) ? stage().assets().pictureFile(file) : std::nullopt;

@@ -32,8 +32,9 @@ void MaintenanceScreen::addApology(Rect area) {
                          .align = engine::Align::Center,
                          .position = {0, y}});
   };
-  uix::newShadowText(ui_, apology,
-                     {.string = "We're sorry!", .font = core::bold, .fontSize = 32, .textColor = uix::kGold, .shadowY = 1});
+  uix::newShadowText(
+      ui_, apology,
+      {.string = "We're sorry!", .font = core::bold, .fontSize = 32, .textColor = uix::kGold, .shadowY = 1});
   apology.add<engine::Image>(ui_.image("wumpet_error.png")).position.y = 112;
   addText("The servers are currently out of reach. We'll be back shortly.", 40, core::bold, 16, 216);
   addText(

@@ -33,8 +33,12 @@ void SignInScreen::addMascot() {
   const Point middle{ui_.device.centerX, ui_.device.screenB - (ui_.device.iPhone5 ? 185.0F : 160.0F)};
   auto& tiles = add<engine::Image>(ui_.image("tiles_login.png"));
   tiles.position = middle;
-  tiles.transition(
-      {.time = 3s, .ease = engine::Ease::InElastic, .y = middle.y - 2, .scale = 0.98F, .endless = true, .reflect = true});
+  tiles.transition({.time = 3s,
+                    .ease = engine::Ease::InElastic,
+                    .y = middle.y - 2,
+                    .scale = 0.98F,
+                    .endless = true,
+                    .reflect = true});
 
   auto& wumpet = add<engine::Image>(ui_.image("wumpet_login.png"));
   wumpet.setScale(0.88F);
