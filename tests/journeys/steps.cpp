@@ -1,0 +1,89 @@
+#include "journeys/steps.h"
+
+#include <stdexcept>
+
+#include <fmt/ranges.h>
+
+namespace journeys {
+namespace {
+
+void closeTutorial(Client& player) {
+  waitFor(player, scene::kTutorial);
+  player.tapPicture("header/close_btn");
+  waitFor(player, scene::kGames);
+  player.advance(500ms);
+}
+
+}  // namespace
+
+void waitUntil(Client& player, const std::function<bool()>& condition) {
+  for (Duration waited{}; !condition(); waited += player.frameTime) {
+    if (waited >= 15s) {
+      throw std::logic_error(
+          fmt::format("waited in vain on {}: {} {}", player.scene(), player.texts(), player.alertMessage()));
+    }
+    player.advance(player.frameTime);
+  }
+}
+
+void waitFor(Client& player, std::string_view sceneName) {
+  waitUntil(player, [&] { return player.isOn(sceneName); });
+}
+
+void waitToSee(Client& player, std::string_view words) {
+  waitUntil(player, [&] { return player.sees(words); });
+}
+
+std::string answerAlert(Client& player, std::string_view button) {
+  waitUntil(player, [&] { return player.device.native.alert() != nullptr; });
+  std::string message = player.alertMessage();
+  player.answer(button);
+  player.advance(300ms);
+  return message;
+}
+
+void tapAndWait(Client& player, std::string_view label) {
+  player.tap(label);
+  player.advance(300ms);
+}
+
+void submitName(Client& player, std::string_view button, const std::string& name, const std::string& password) {
+  player.tap("Sign in with a user name");
+  player.type("User name", name);
+  player.type("Password", password);
+  player.tap(button);
+}
+
+Client& registered(World& world, const std::string& name, Setup setup) {
+  Client& player = world.newClient(std::move(setup));
+  submitName(player, "REGISTER", name);
+  closeTutorial(player);
+  return player;
+}
+
+Client& registeredSocially(World& world, const std::string& name, Setup setup) {
+  Client& player = world.newClient(std::move(setup));
+  player.useSocialName(name);
+  player.tap("Sign in with Facebook");
+  closeTutorial(player);
+  return player;
+}
+
+void chooseSetting(Client& player, std::string_view row) {
+  player.tapPicture("header/settings_btn");
+  tapAndWait(player, row);
+}
+
+void signOut(Client& player) {
+  chooseSetting(player, "Your Profile");
+  player.tap("Log Out");
+  waitFor(player, scene::kLoginSelect);
+}
+
+void disturb(World& world, std::string path, Fate fate) {
+  world.network = [path = std::move(path), fate](const platform::HttpRequest& request) {
+    return request.url.find(path) == std::string::npos ? Fate{} : fate;
+  };
+}
+
+}  // namespace journeys
