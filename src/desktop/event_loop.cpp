@@ -10,7 +10,7 @@ using std::chrono::steady_clock;
 
 // A longer stall is the machine's fault, and must not run down the player's clock.
 constexpr Duration kLongestStep = 250ms;
-constexpr std::chrono::milliseconds kRestWhileSuspended = 100ms;
+constexpr Duration kRestWhileSuspended = 50ms;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void EventLoop::step() {
   // Requests under way go on while the app is suspended; their replies wait for it.
   desktop_.http.transfer();
   if (isSuspended_) {
-    SDL_WaitEventTimeout(nullptr, kRestWhileSuspended.count());
+    std::this_thread::sleep_for(kRestWhileSuspended);
   } else if (!desktop_.system.exitRequested()) {
     showFrame();
     waitForNextFrame();

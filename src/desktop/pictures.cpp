@@ -45,6 +45,25 @@ Dimensions jpegDimensions(std::string_view bytes) {
   return {};
 }
 
+int exifOrientation(std::string_view jpeg) {
+  constexpr std::string_view kLabel("Exif\0\0", 6);
+  constexpr int kOrientationTag = 0x112;
+  const std::size_t label = jpeg.find(kLabel);
+  if (label == std::string_view::npos) return 1;
+  const std::string_view tiff = jpeg.substr(label + kLabel.size());
+  const auto number = [&](std::size_t at, std::size_t count) {
+    std::string bytes(tiff.substr(std::min(at, tiff.size()), count));
+    if (tiff.starts_with("II")) std::ranges::reverse(bytes);
+    return bigEndian(bytes, 0, count);
+  };
+  const auto directory = number(4, 4);
+  for (std::int64_t i = 0; i < number(directory, 2); ++i) {
+    const auto entry = directory + 2 + 12 * i;
+    if (number(entry, 2) == kOrientationTag) return static_cast<int>(number(entry + 8, 2));
+  }
+  return 1;
+}
+
 Picture decode(std::string_view bytes, std::int64_t pixelLimit) {
   const bool isPng = bytes.starts_with("\x89PNG");
   if (!isPng && !bytes.starts_with("\xFF\xD8\xFF")) return {.fault = Fault::WrongKind};
@@ -54,7 +73,7 @@ Picture decode(std::string_view bytes, std::int64_t pixelLimit) {
 
   Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
   if (!surface) return {.fault = Fault::Damaged};
-  return {.surface = std::move(surface)};
+  return {.surface = std::move(surface), .orientation = isPng ? 1 : exifOrientation(bytes)};
 }
 
 Surface middleSquare(SDL_Surface& picture) {
@@ -77,6 +96,20 @@ Surface resized(Surface square, int side) {
   return square;
 }
 
+void setUpright(SDL_Surface& square, int orientation) {
+  const bool swapsAxes = orientation >= 5 && orientation <= 8;
+  const bool mirrorsX = orientation == 2 || orientation == 3 || orientation == 7 || orientation == 8;
+  const bool mirrorsY = orientation == 3 || orientation == 4 || orientation == 6 || orientation == 7;
+  const int side = square.w;
+  auto* pixels = static_cast<Uint32*>(square.pixels);
+  const std::vector<Uint32> stored(pixels, pixels + side * side);
+  for (int i = 0; i < side * side; ++i) {
+    const int x = swapsAxes ? i / side : i % side;
+    const int y = swapsAxes ? i % side : i / side;
+    pixels[i] = stored[(mirrorsY ? side - 1 - y : y) * side + (mirrorsX ? side - 1 - x : x)];
+  }
+}
+
 bool saveJpeg(SDL_Surface& picture, const fs::path& target) {
   std::string bytes(static_cast<std::size_t>(picture.pitch) * picture.h + 4096, '\0');
   const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
@@ -97,10 +130,12 @@ Picture loadPicture(const fs::path& file, std::int64_t pixelLimit) {
 }
 
 bool saveSquareJpeg(const fs::path& picture, int side, const fs::path& target) {
-  const Surface whole = loadPicture(picture, kPhotoLimit).surface;
-  if (!whole || side <= 0) return false;
-  const Surface square = resized(middleSquare(*whole), side);
-  return square && saveJpeg(*square, target);
+  const Picture whole = loadPicture(picture, kPhotoLimit);
+  if (!whole.surface || side <= 0) return false;
+  const Surface square = resized(middleSquare(*whole.surface), side);
+  if (!square) return false;
+  setUpright(*square, whole.orientation);
+  return saveJpeg(*square, target);
 }
 
 }  // namespace desktop

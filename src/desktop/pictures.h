@@ -17,12 +17,14 @@ struct Picture {
   // Null exactly when there is a fault.
   Surface surface;
   Fault fault = Fault::None;
+  // How the camera was held, numbered as in Exif. The surface is as the file has it.
+  int orientation = 1;
 };
 
 // Decodes a whole JPEG or PNG file.
 Picture loadPicture(const std::filesystem::path& file, std::int64_t pixelLimit);
 
-// The middle square, `side` pixels wide, on white where the picture is transparent.
+// The middle square, upright and `side` pixels wide, on white where the picture is transparent.
 bool saveSquareJpeg(const std::filesystem::path& picture, int side, const std::filesystem::path& target);
 
 }  // namespace desktop

@@ -6,10 +6,10 @@ namespace desktop {
 namespace {
 
 struct SdlTexture : platform::Texture {
-  SdlTexture(SDL_Texture* texture, const SDL_Surface& source)
+  SdlTexture(SDL_Texture* texture, SDL_Surface& source)
       : handle(texture),
         pixels{static_cast<float>(source.w), static_cast<float>(source.h)},
-        isOpaque(source.format->Amask == 0 && !source.format->palette) {}
+        isOpaque(source.format->Amask == 0 && !source.format->palette && !SDL_HasColorKey(&source)) {}
 
   Size size() const override { return pixels; }
 

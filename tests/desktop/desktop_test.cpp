@@ -1,0 +1,158 @@
+#include "desktop/desktop.h"
+
+#include <thread>
+
+#include "base/files.h"
+#include "core/device.h"
+#include "desktop/event_loop.h"
+
+namespace desktop {
+namespace {
+
+using std::chrono::steady_clock;
+using testing::ElementsAre;
+
+struct RecordingApp : platform::Application {
+  void advance(Duration elapsed) override { longestStep = std::max(longestStep, elapsed); }
+  void draw() override { ++frames; }
+  void onTouch(const Touch& touch) override { touches.push_back(touch); }
+  void onWheel(Point, float distance) override { events.emplace_back(distance > 0 ? "down" : "up"); }
+  void onSuspend() override { events.emplace_back("suspend"); }
+  void onResume() override { events.emplace_back("resume"); }
+  void onOpen(const std::string&) override {}
+  void onNotification(const std::optional<std::string>&) override { events.emplace_back("notification"); }
+  bool onBackKey() override {
+    events.emplace_back("back");
+    return true;
+  }
+
+  Duration longestStep{};
+  int frames = 0;
+  std::vector<Touch> touches;
+  std::vector<std::string> events;
+};
+
+// The real platform, without a display or a sound device.
+struct Headless : testing::Test {
+  Options options() const {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "none-such", 1);
+    return {.config = core::defaultConfig(core::Edition::Paid),
+            .device = deviceModels().at("android"),
+            .dataDirectory = folder.path()};
+  }
+
+  void send(SDL_Event event) {
+    SDL_PushEvent(&event);
+    loop.step();
+  }
+
+  void sendWindow(Uint8 what) { send({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
+  void sendMouse(Uint32 type, int x, int y) { send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}}); }
+  void sendEscape() { send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}); }
+  void sendWheel() { send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1, .mouseX = 50, .mouseY = 50}}); }
+
+  void resize(int width, int height) {
+    SDL_SetWindowSize(SDL_RenderGetWindow(&desktop.window.renderer()), width, height);
+    loop.step();
+  }
+
+  base::TemporaryFolder folder;
+  Desktop desktop{options()};
+  RecordingApp app;
+  EventLoop loop{desktop, app};
+};
+
+TEST_F(Headless, ATouchLandsWhereThePointIsDrawn) {
+  // Two pixels a point, and a bar of 100 on either side. The screen begins 30 points above the content.
+  resize(840, 1080);
+  sendMouse(SDL_MOUSEBUTTONDOWN, 50, 500);
+  sendMouse(SDL_MOUSEBUTTONUP, 50, 500);
+  EXPECT_TRUE(app.touches.empty());
+  sendMouse(SDL_MOUSEBUTTONDOWN, 120, 100);
+  ASSERT_EQ(app.touches.size(), 1U);
+  EXPECT_EQ(app.touches[0].position, (Point{10, 20}));
+
+  desktop.window.beginFrame();
+  const platform::Vertex corners[] = {{{10, 20}, kWhite}, {{30, 20}, kWhite}, {{10, 40}, kWhite}};
+  desktop.canvas.draw(nullptr, platform::Blend::Normal, corners, std::array{0, 1, 2});
+  const auto isLit = [&](SDL_Rect pixel) {
+    Uint32 color = 0;
+    SDL_RenderReadPixels(&desktop.window.renderer(), &pixel, SDL_PIXELFORMAT_ARGB8888, &color, 4);
+    return color == 0xFFFFFFFF;
+  };
+  EXPECT_TRUE(isLit({121, 101, 1, 1}));
+  EXPECT_FALSE(isLit({118, 101, 1, 1}) || isLit({121, 98, 1, 1}));
+}
+
+TEST_F(Headless, AnAlertKeepsAllInputFromTheApp) {
+  sendMouse(SDL_MOUSEBUTTONDOWN, 50, 50);
+  desktop.native.showAlert({"Hello", "", {"OK"}}, {});
+  sendMouse(SDL_MOUSEBUTTONUP, 50, 50);
+  sendMouse(SDL_MOUSEBUTTONDOWN, 50, 50);
+  sendWheel();
+  sendEscape();
+  sendMouse(SDL_MOUSEBUTTONUP, 50, 50);
+  ASSERT_EQ(app.touches.size(), 2U);
+  EXPECT_EQ(app.touches[1].phase, TouchPhase::Cancelled);
+  EXPECT_TRUE(app.events.empty());
+
+  sendWheel();
+  sendEscape();
+  EXPECT_THAT(app.events, ElementsAre("down", "back"));
+}
+
+TEST_F(Headless, MinimisedItNeitherDrawsNorDelivers) {
+  sendWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+  sendWindow(SDL_WINDOWEVENT_MINIMIZED);
+  const int frames = app.frames;
+  desktop.notifications.schedule({.due = desktop.clock.now()});
+  sendWindow(SDL_WINDOWEVENT_EXPOSED);
+  EXPECT_EQ(app.frames, frames);
+  sendWindow(SDL_WINDOWEVENT_RESTORED);
+  sendWindow(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_EQ(app.frames, frames + 2);
+
+  send({.type = SDL_QUIT});
+  loop.run();
+  EXPECT_THAT(app.events, ElementsAre("suspend", "resume", "notification", "suspend"));
+}
+
+TEST_F(Headless, AStallIsNotOneHugeStep) {
+  std::this_thread::sleep_for(300ms);
+  loop.step();
+  EXPECT_LE(app.longestStep, 250ms);
+}
+
+TEST_F(Headless, TextIsDrawnAsWideAsItWasMeasuredAtAnyScale) {
+  for (const std::string_view line : {"A little illicit WAVE of 1111 lilies", "Lives: ∞ ★ ☂ Жук", "bad \xFF bytes"}) {
+    for (const float scale : {1.F, 1.625F, 4.F}) {
+      const platform::Font font{core::bold, 9.5};
+      const auto text = desktop.canvas.renderText(line, font, scale);
+      ASSERT_TRUE(text.texture);
+      EXPECT_NEAR(text.texture->size().width, desktop.canvas.measureText(line, font).width * scale + 2, 2.5) << line;
+      EXPECT_EQ(desktop.canvas.renderText(line, font, scale).texture, text.texture);
+    }
+  }
+  EXPECT_EQ(desktop.canvas.measureText("☂", {core::bold, 10}).width,
+            desktop.canvas.measureText("☂", {"FallbackBold", 10}).width);
+}
+
+TEST_F(Headless, WithoutADeviceSoundsStillTakeTheirTimeAndEnd) {
+  SdlMixer& mixer = desktop.mixer;
+  const auto sound = mixer.loadSound(desktop.system.directories().resources / "assets/audio/Bramblix_Shuffle.wav");
+  std::vector<std::string> ended;
+  mixer.playOnce(2, sound, [&] { ended.emplace_back("played"); });
+  mixer.playOnce(3, mixer.loadSound("missing.wav"), [&] { ended.emplace_back("missing"); });
+  mixer.playOnce(4, sound, [&] { ended.emplace_back("stopped"); });
+  mixer.playOnce(5, sound, [&] { ended.emplace_back("replaced"); });
+  mixer.stop(4);
+  mixer.playLooping(5, sound);
+
+  const auto start = steady_clock::now();
+  while (ended.size() < 2 && steady_clock::now() < start + 30s) loop.step();
+  EXPECT_THAT(ended, ElementsAre("missing", "played"));
+}
+
+}  // namespace
+}  // namespace desktop
