@@ -12,13 +12,6 @@ void startCurl() {
   if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("cannot start the network");
 }
 
-std::size_t append(char* bytes, std::size_t /*one*/, std::size_t count, void* target) {
-  auto& response = *static_cast<std::string*>(target);
-  if (response.size() + count > CurlHttp::kMostResponseBytes) return CURL_WRITEFUNC_ERROR;
-  response.append(bytes, count);
-  return count;
-}
-
 }  // namespace
 
 // One request, under way for as long as this lasts.
@@ -26,10 +19,10 @@ class CurlHttp::Transfer {
  public:
   using Listener = std::function<void(const platform::NetworkEvent&)>;
 
-  Transfer(CURLM* multi, platform::HttpRequest request, const std::string& certificate, Listener listener)
-      : multi_(multi), request_(std::move(request)), listener_(std::move(listener)) {
+  Transfer(const CurlHttp& http, platform::HttpRequest request, Listener listener)
+      : http_(http), request_(std::move(request)), listener_(std::move(listener)) {
     setAddress();
-    setTrust(certificate);
+    setTrust(http.certificate_);
     setMethod();
     if (request_.signWith) sign(*request_.signWith);
     for (const auto& [name, value] : request_.headers) addHeader(name + ": " + value);
@@ -37,11 +30,11 @@ class CurlHttp::Transfer {
     addHeader("Expect:");
     set(CURLOPT_HTTPHEADER, headers_.get());
     set(CURLOPT_WRITEFUNCTION, append);
-    set(CURLOPT_WRITEDATA, &response_);
-    curl_multi_add_handle(multi_, easy_.get());
+    set(CURLOPT_WRITEDATA, this);
+    curl_multi_add_handle(http_.multi_.get(), easy_.get());
   }
 
-  ~Transfer() { curl_multi_remove_handle(multi_, easy_.get()); }
+  ~Transfer() { curl_multi_remove_handle(http_.multi_.get(), easy_.get()); }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
@@ -57,6 +50,13 @@ class CurlHttp::Transfer {
   }
 
  private:
+  static std::size_t append(char* bytes, std::size_t /*one*/, std::size_t count, void* transfer) {
+    auto& self = *static_cast<Transfer*>(transfer);
+    if (self.response_.size() + count > self.http_.mostResponseBytes_) return CURL_WRITEFUNC_ERROR;
+    self.response_.append(bytes, count);
+    return count;
+  }
+
   void set(CURLoption option, auto value) { curl_easy_setopt(easy_.get(), option, value); }
   void addHeader(const std::string& line) { headers_.reset(curl_slist_append(headers_.release(), line.c_str())); }
 
@@ -95,7 +95,7 @@ class CurlHttp::Transfer {
     addHeader("x-amz-content-sha256: " + base::hex(base::sha256(request_.body)));
   }
 
-  CURLM* multi_;
+  const CurlHttp& http_;
   platform::HttpRequest request_;
   Listener listener_;
   std::string response_;
@@ -103,15 +103,17 @@ class CurlHttp::Transfer {
   Handle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
 };
 
-CurlHttp::CurlHttp(std::string certificate)
-    : library_(startCurl), certificate_(std::move(certificate)), multi_(curl_multi_init()) {}
+CurlHttp::CurlHttp(std::string certificate, std::size_t mostResponseBytes)
+    : library_(startCurl),
+      certificate_(std::move(certificate)),
+      mostResponseBytes_(mostResponseBytes),
+      multi_(curl_multi_init()) {}
 
 CurlHttp::~CurlHttp() = default;
 
 CurlHttp::RequestId CurlHttp::request(platform::HttpRequest request,
                                       std::function<void(const platform::NetworkEvent&)> listener) {
-  transfers_[++lastId_] =
-      std::make_unique<Transfer>(multi_.get(), std::move(request), certificate_, std::move(listener));
+  transfers_[++lastId_] = std::make_unique<Transfer>(*this, std::move(request), std::move(listener));
   return lastId_;
 }
 

@@ -14,11 +14,9 @@ namespace desktop {
 // HTTP and HTTPS only, with certificates always verified.
 class CurlHttp : public platform::Http {
  public:
-  // A longer response fails its request.
-  static constexpr std::size_t kMostResponseBytes = 64 << 20;
-
-  // `certificate` names a PEM file to trust beside the system's authorities, or is empty.
-  explicit CurlHttp(std::string certificate);
+  // `certificate` names a PEM file to trust beside the system's authorities, or is empty. A response that is longer
+  // than `mostResponseBytes` fails its request.
+  explicit CurlHttp(std::string certificate, std::size_t mostResponseBytes = 64 << 20);
   ~CurlHttp() override;
 
   RequestId request(platform::HttpRequest request,
@@ -36,6 +34,7 @@ class CurlHttp : public platform::Http {
 
   Library<curl_global_cleanup> library_;
   std::string certificate_;
+  std::size_t mostResponseBytes_;
   Handle<CURLM, curl_multi_cleanup> multi_;
   std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
   RequestId lastId_ = 0;

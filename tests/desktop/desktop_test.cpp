@@ -48,7 +48,9 @@ struct Headless : testing::Test {
   }
 
   void sendWindow(Uint8 what) { send({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
-  void sendMouse(Uint32 type, int x, int y) { send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}}); }
+  void sendMouse(Uint32 type, int x, int y) {
+    send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+  }
   void sendEscape() { send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}); }
   void sendWheel() { send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1, .mouseX = 50, .mouseY = 50}}); }
 

@@ -131,8 +131,8 @@ TEST(PictureChooser, BrowsesAndRefusesADamagedFile) {
 
 TEST(WebView, OpensOnlyWebAndStoreAddresses) {
   Desk desk;
-  for (const char* url : {"https://bramblix.example/a?b=c", "file:///etc/passwd", "--help", "/bin/sh", "market://details",
-                          "javascript:alert(1)", "http://a\nb"}) {
+  for (const char* url : {"https://bramblix.example/a?b=c", "file:///etc/passwd", "--help", "/bin/sh",
+                          "market://details", "javascript:alert(1)", "http://a\nb"}) {
     const auto view = desk.native.newWebView(url);
     view->show({10, 100, 300, 350}, 1);
     desk.choose("Open in browser");

@@ -22,8 +22,9 @@ TEST(Options, TheCommandLineHoldsOverTheFileAndTheLastOptionOverTheFirst) {
   const base::TemporaryFolder folder;
   const auto file = folder.path() / "client.json";
   base::writeFile(file, R"({"server": "http://file/", "secure": "https://file/"})");
-  const auto options = std::get<Options>(parse({"--server", "http://line:1", "--config", file.c_str(), "--data-dir", "a",
-                                                "--data-dir", "b", "--device", "tablet", "--open", "bramblix://x"}));
+  const auto options =
+      std::get<Options>(parse({"--server", "http://line:1", "--config", file.c_str(), "--data-dir", "a", "--data-dir",
+                               "b", "--device", "tablet", "--open", "bramblix://x"}));
   EXPECT_EQ(options.config.server, "http://line:1/");
   EXPECT_EQ(options.config.secure, "https://file/");
   EXPECT_EQ(options.dataDirectory, "b");

@@ -26,7 +26,8 @@ struct Store : testing::Test {
 
   void openSheet() {
     store->purchase({"b.tier1"});
-    http.reply("products", R"([7, {"productIdentifier": "b.tier1", "title": "500 Brambits", "localizedPrice": "$0.99"}])");
+    http.reply("products",
+               R"([7, {"productIdentifier": "b.tier1", "title": "500 Brambits", "localizedPrice": "$0.99"}])");
   }
 
   Desk desk;
@@ -125,8 +126,8 @@ TEST_F(Social, ThePlayerIsAskedOnlyWhileNobodyIsLoggedIn) {
   http.fail("people");
   start("");
   login();
-  EXPECT_THAT(phases,
-              ElementsAre(Phase::Login, Phase::Login, Phase::Login, Phase::Cancelled, Phase::Failed, Phase::Unavailable));
+  EXPECT_THAT(phases, ElementsAre(Phase::Login, Phase::Login, Phase::Login, Phase::Cancelled, Phase::Failed,
+                                  Phase::Unavailable));
 }
 
 TEST_F(Social, DialogsCompleteOnlyWhenTheNetworkTookThem) {
@@ -154,7 +155,8 @@ TEST_F(Social, DialogsCompleteOnlyWhenTheNetworkTookThem) {
 TEST(GameNetwork, KeepsUnlocksAndTheBestScoresOfTheWeekAndOfAllTime) {
   Desk desk;
   const auto start = [&] {
-    return SandboxGameNetwork(desk.overlay, desk.device.clock, desk.folder(), [](const auto& id) { return "The " + id; });
+    return SandboxGameNetwork(desk.overlay, desk.device.clock, desk.folder(),
+                              [](const auto& id) { return "The " + id; });
   };
   base::writeFile(desk.folder() / "game-network.json", "{ damaged");
   auto first = start();
