@@ -9,4 +9,6 @@ namespace uix {
 // share. Its origin is the middle of the plate's top edge.
 engine::Group& newExpBar(const Context& ui, engine::Group& parent, int experience);
 
+void addExpBarLabel(engine::Group& parent, Point position);
+
 }  // namespace uix
