@@ -2,6 +2,7 @@
 
 #include "screens/interstitial_screen.h"
 #include "screens/maintenance_screen.h"
+#include "screens/match/match_screen.h"
 #include "screens/sign_in/menu_forgot.h"
 #include "screens/sign_in/menu_login.h"
 #include "screens/sign_in/menu_login_select.h"
@@ -24,6 +25,7 @@ void defineScenes(const screens::Context& context, [[maybe_unused]] effects::Bac
   define<screens::MenuLoginSelect>(context, core::scene::kLoginSelect);
   define<screens::MenuLogin>(context, core::scene::kLogin);
   define<screens::MenuForgot>(context, core::scene::kForgot);
+  define<screens::MatchScreen>(context, core::scene::kMatch);
   define<screens::Intro>(context, core::scene::kTutorial);
   define<screens::MaintenanceScreen>(context, core::scene::kMaintenance);
   define<screens::TransitScreen>(context, core::scene::kTransit);

@@ -1,27 +1,9 @@
 #include "ui/currency_bar.h"
 
-#include "ui/animations.h"
 #include "ui/button.h"
 #include "ui/style.h"
 
 namespace uix {
-namespace {
-
-constexpr float kGap = 3;
-
-// Sets two things side by side, centred on their parent's origin.
-void centerPair(engine::Node& left, engine::Node& right) {
-  const float seam = (left.width() - right.width()) / 2;
-  left.place(kRight, {seam - kGap / 2, 0});
-  right.place(kLeft, {seam + kGap / 2, 0});
-}
-
-ShadowText& addValue(engine::Group& well, std::string text, float fontSize, float room) {
-  return well.add<ShadowText>(
-      {.string = std::move(text), .font = core::bold, .fontSize = fontSize, .textColor = kGold, .shrinkToWidth = room});
-}
-
-}  // namespace
 
 BBar::BBar(Group& parent, const Context& ui, Options options) : Group(parent), ui_(ui) {
   position = options.position;
@@ -31,18 +13,9 @@ BBar::BBar(Group& parent, const Context& ui, Options options) : Group(parent), u
                .height = 34,
                .position = {-136, 3},
                .onRelease = withTapSound(ui, std::move(options.onStatistics))});
-  livesValue_ = &addWell("Lives", -82);
-  brambitsValue_ = &addWell("Brambits", -9);
+  wells_ = &add<StockWells>(ui, Point{-82, 2}, Point{-9, 2});
   addGetMoreButton(std::move(options.onGetMore));
   addArrows();
-  showLives();
-  showBrambits();
-}
-
-void BBar::update() {
-  if (!isAlive()) return;
-  if (!ui_.config.is_premium) showLives();
-  showBrambits();
 }
 
 void BBar::addGetMoreButton(std::function<void(Action)> onGetMore) {
@@ -72,30 +45,6 @@ void BBar::addArrows() {
     big.alpha = 1 - share;
     small.alpha = share;
   });
-}
-
-engine::Group& BBar::addWell(const std::string& caption, float x) {
-  add<ShadowText>({.string = caption, .font = core::bold, .fontSize = 10, .position = {x, -9.5}});
-  auto& value = add<Group>();
-  value.position = {x, 9};
-  return value;
-}
-
-void BBar::showLives() {
-  livesValue_->removeChildren();
-  auto& heart = newHeart(ui_, *livesValue_);
-  centerPair(heart, ui_.config.is_premium ? addValue(*livesValue_, "∞", 20, 30)
-                                          : addValue(*livesValue_, std::to_string(stock().lives), 14, 30));
-}
-
-void BBar::showBrambits() {
-  brambitsValue_->removeChildren();
-  auto& value = addValue(*brambitsValue_, std::to_string(stock().brambits), 14, 46);
-  centerPair(value, newCoin(ui_, *brambitsValue_, {.offTime = ui_.platform.random.between(1000ms, 3000ms)}));
-}
-
-core::Inventory BBar::stock() const {
-  return ui_.state.user ? ui_.state.user->inventory : core::Inventory();
 }
 
 BBar& newBBar(const Context& ui, engine::Group& parent, BBar::Options options) {

@@ -4,6 +4,7 @@
 
 #include "ui/context.h"
 #include "ui/pressable.h"
+#include "ui/stock_wells.h"
 
 namespace uix {
 
@@ -21,7 +22,7 @@ class BBar : public engine::Group {
   BBar(Group& parent, const Context& ui, Options options);
 
   // Shows the user's stock as it is now.
-  void update();
+  void update() { wells_->update(); }
 
   // Stops the arrows.
   void clear() { arrows_.cancel(); }
@@ -31,14 +32,9 @@ class BBar : public engine::Group {
  private:
   void addGetMoreButton(std::function<void(Action)> onGetMore);
   void addArrows();
-  Group& addWell(const std::string& caption, float x);
-  void showLives();
-  void showBrambits();
-  core::Inventory stock() const;
 
   const Context& ui_;
-  Group* livesValue_ = nullptr;
-  Group* brambitsValue_ = nullptr;
+  StockWells* wells_ = nullptr;
   engine::Tween arrows_;
 };
 

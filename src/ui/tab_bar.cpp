@@ -3,28 +3,23 @@
 #include "ui/style.h"
 
 namespace uix {
-namespace {
 
-constexpr float kPitch = 76.8F;
-
-}  // namespace
-
-TabBar::TabBar(Group& parent, const Context& ui, Options options) : Group(parent), audio_(ui.audio) {
+TabBar::TabBar(Group& parent, const Context& ui, const Options& options) : Group(parent), audio_(ui.audio) {
   position = options.position;
-  for (Tab& tab : options.buttons) addTab(ui, std::move(tab), options.scale);
+  for (const Tab& tab : options.buttons) addTab(ui, tab, options);
 }
 
-void TabBar::addTab(const Context& ui, Tab tab, float tabScale) {
+void TabBar::addTab(const Context& ui, const Tab& tab, const Options& options) {
   auto& group = add<Group>();
-  group.position.x = kPitch * static_cast<float>(tabs_.size());
+  group.position.x = options.pitch * static_cast<float>(tabs_.size());
   group.onTouch = [this, index = static_cast<int>(tabs_.size()) + 1](const Touch& touch) {
     if (touch.phase == TouchPhase::Began && index != selected) select(index);
     return true;
   };
 
-  auto& sprite = group.add<engine::Sprite>(ui.sheetNew, "menu/tab");
+  auto& sprite = group.add<engine::Sprite>(ui.sheetNew, options.frames);
   sprite.anchor = kTopLeft;
-  sprite.setScale(tabScale);
+  sprite.setScale(options.scale);
   auto& label = group.add<ShadowText>({.string = tab.label,
                                        .font = core::bold,
                                        .shadowX = 0,
@@ -32,10 +27,10 @@ void TabBar::addTab(const Context& ui, Tab tab, float tabScale) {
                                        .shrinkToWidth = sprite.width() - 10,
                                        .position = sprite.bounds().center() + Point{0, 1.5}});
   auto& badge = group.add<engine::Image>(ui.frame("badges/01"));
-  badge.setScale(0.9F * tabScale);
-  badge.position = sprite.bounds().at(kTopRight) + Point{-8.5, 4} * tabScale;
+  badge.setScale(0.9F * options.scale);
+  badge.position = sprite.bounds().at(kTopRight) + Point{-8.5, 4} * options.scale;
   badge.isVisible = false;
-  tabs_.push_back({sprite, label, badge, std::move(tab.onPress)});
+  tabs_.push_back({sprite, label, badge, tab.onPress});
 }
 
 void TabBar::select(int index) {
@@ -59,8 +54,8 @@ void TabBar::setButtonBadge(int index, bool on) {
   badges[index] = on;
 }
 
-TabBar& newTabBar(const Context& ui, engine::Group& parent, TabBar::Options options) {
-  return parent.add<TabBar>(ui, std::move(options));
+TabBar& newTabBar(const Context& ui, engine::Group& parent, const TabBar::Options& options) {
+  return parent.add<TabBar>(ui, options);
 }
 
 }  // namespace uix

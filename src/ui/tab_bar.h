@@ -19,11 +19,14 @@ class TabBar : public engine::Group {
 
   struct Options {
     std::vector<Tab> buttons;
+    // The sprite of a tab, and how far apart the tabs stand.
+    std::string_view frames = "menu/tab";
+    float pitch = 76.8F;
     float scale = 1;
     Point position;
   };
 
-  TabBar(Group& parent, const Context& ui, Options options);
+  TabBar(Group& parent, const Context& ui, const Options& options);
 
   // The tab that was last set, whether on or off.
   int selected = 1;
@@ -42,13 +45,13 @@ class TabBar : public engine::Group {
     Action onPress;
   };
 
-  void addTab(const Context& ui, Tab tab, float tabScale);
+  void addTab(const Context& ui, const Tab& tab, const Options& options);
   void select(int index);
 
   core::AudioManager& audio_;
   std::vector<View> tabs_;
 };
 
-TabBar& newTabBar(const Context& ui, engine::Group& parent, TabBar::Options options);
+TabBar& newTabBar(const Context& ui, engine::Group& parent, const TabBar::Options& options);
 
 }  // namespace uix
