@@ -56,16 +56,17 @@ ChatModal::ChatModal(Group& parent, const DialogContext& context)
                          .position = {kBody.center().x, 71},
                          .onRelease = withTapSound(context.ui, [this] { send(); })});
   conversation_.place(kBottom, kBody.at(kBottom));
-  content().add<engine::Image>(context.ui.frame("modals/divider")).position = conversation_.bounds().at(kTop) - Point{0, 4};
+  content().add<engine::Image>(context.ui.frame("modals/divider")).position =
+      conversation_.bounds().at(kTop) - Point{0, 4};
   getMessages(Chime::Silent);
 }
 
 void ChatModal::getMessages(Chime chime) {
   context_.services.chat.getMessages(gameId_, guard([this, chime](const std::vector<core::ChatMessage>& messages) {
-    messages_ = messages;
-    draw();
-    if (chime == Chime::Play) context_.ui.audio.PlaySFX(core::Sound::CHAT_MESSAGE);
-  }));
+                                       messages_ = messages;
+                                       draw();
+                                       if (chime == Chime::Play) context_.ui.audio.PlaySFX(core::Sound::CHAT_MESSAGE);
+                                     }));
 }
 
 void ChatModal::willClose() {
@@ -120,8 +121,11 @@ float ChatModal::drawMessage(const core::ChatMessage& message, float top) {
                          .textColor = Color{170, 214, 220},
                          .anchor = kLeft,
                          .position = {sender.bounds().right() + 6, 13.5}});
-  auto& text = entry.add<engine::Text>(
-      {.string = message.msg, .font = {core::normal, 14}, .width = kTextWidth, .anchor = kTopLeft, .position = {left, kTextTop}});
+  auto& text = entry.add<engine::Text>({.string = message.msg,
+                                        .font = {core::normal, 14},
+                                        .width = kTextWidth,
+                                        .anchor = kTopLeft,
+                                        .position = {left, kTextTop}});
 
   auto& bubble = addBubble(ui, entry, text.height());
   bubble.scale.x = -towardsPicture;

@@ -16,7 +16,8 @@ void drawOffer(const Context& ui, engine::Group& row, const Offer& offer, bool i
   auto& plank = row.add<engine::Image>(ui.frame("modals/buy_credits_btn"));
   plank.place(kBottom, {kTable.width / 2, kRowHeight + 2});
   const Point left = plank.bounds().at(kTopLeft) + Point{0, 28.5};
-  newCoin(ui, row, {.offTime = ui.platform.random.between(1000ms, 6000ms), .scale = 1.4F, .position = left + Point{29, 0}});
+  newCoin(ui, row,
+          {.offTime = ui.platform.random.between(1000ms, 6000ms), .scale = 1.4F, .position = left + Point{29, 0}});
   row.add<ShadowText>({.string = offer.amount,
                        .font = core::bold,
                        .fontSize = 26,
@@ -24,8 +25,11 @@ void drawOffer(const Context& ui, engine::Group& row, const Offer& offer, bool i
                        .shrinkToWidth = isBest ? 84.0F : 126.0F,
                        .anchor = kLeft,
                        .position = left + Point{51, 0}});
-  row.add<ShadowText>(
-      {.string = offer.price, .font = core::bold, .fontSize = 17, .shrinkToWidth = 74, .position = left + Point{230, 0}});
+  row.add<ShadowText>({.string = offer.price,
+                       .font = core::bold,
+                       .fontSize = 17,
+                       .shrinkToWidth = 74,
+                       .position = left + Point{230, 0}});
   if (isBest) row.add<engine::Image>(ui.frame("badges/best_offer")).position = left + Point{160, 0};
 }
 

@@ -36,7 +36,8 @@ struct RewardsTab::Reward {
 RewardsTab::RewardsTab(Group& parent, const DialogContext& context, Action onStock)
     : Group(parent), context_(context), onStock_(std::move(onStock)) {
   const Stock& stock = context.services.stock;
-  const int missing = kFriendsToInvite - std::clamp(context.services.session.user().num_friends_invited, 0, kFriendsToInvite);
+  const int missing =
+      kFriendsToInvite - std::clamp(context.services.session.user().num_friends_invited, 0, kFriendsToInvite);
   if (!context.ui.config.is_premium) {
     addRow({.label = "Your Daily FREE Lives:",
             .amount = 5,

@@ -76,7 +76,8 @@ void ToolsTab::addRow(const Item& item, float y) {
 void ToolsTab::addFooter() {
   const Context& ui = context_.ui;
   add<engine::Image>(ui.frame("modals/total_box")).place(kLeft, {11, kFooterY});
-  add<ShadowText>({.string = "Total:", .font = core::bold, .fontSize = 18, .anchor = kLeft, .position = {23, kFooterY}});
+  add<ShadowText>(
+      {.string = "Total:", .font = core::bold, .fontSize = 18, .anchor = kLeft, .position = {23, kFooterY}});
   total_ = &add<ShadowText>(
       {.font = core::bold, .fontSize = 18, .textColor = kGold, .anchor = kRight, .position = {175, kFooterY}});
   newCoin(ui, *this, {.position = {190, kFooterY}});

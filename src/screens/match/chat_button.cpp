@@ -44,8 +44,9 @@ void ChatButton::onTap() {
 void ChatButton::offerChat() {
   context_.ui.platform.native.showAlert(
       {.title = "Chat",
-       .message = "In Bramblix FREE, chatting costs 3 Brambits per game (it's free in the paid version). Would you like "
-                  "to enable the chat?",
+       .message =
+           "In Bramblix FREE, chatting costs 3 Brambits per game (it's free in the paid version). Would you like "
+           "to enable the chat?",
        .buttons = {"No", "YES"}},
       guard([this](platform::AlertAnswer answer) {
         if (answer == 1) enableChat();
@@ -54,11 +55,11 @@ void ChatButton::offerChat() {
 
 void ChatButton::enableChat() {
   context_.services.matches.enableChat(game().id, guard([this](bool enabled) {
-    onPaid_();
-    if (!enabled) return;
-    game().chat_enabled = true;
-    open();
-  }));
+                                         onPaid_();
+                                         if (!enabled) return;
+                                         game().chat_enabled = true;
+                                         open();
+                                       }));
 }
 
 void ChatButton::open() {

@@ -106,19 +106,21 @@ void EndGameView::postToFeed() {
   facebookBtn_.alpha = kDimmed;
   const std::string description = fmt::format(R"(I {} against {}. Challenge me if you dare! My username is "{}".)",
                                               outcomeWord(), game().opponent_name, user().user_name);
-  context_.services.face.FacePublishFeed(description, guard([this](bool success) {
-    facebookBtn_.isDisabled = !success;
-    if (!success) return;
-    uix::newNotification(context_.ui, core::t("notification.facebook_message_posted"));
-    context_.services.achievements.UnlockSpecific(services::achievement::kPromoter);
-    facebookBtn_.alpha = 1;
-  }));
+  context_.services.face.FacePublishFeed(
+      description, guard([this](bool success) {
+        facebookBtn_.isDisabled = !success;
+        if (!success) return;
+        uix::newNotification(context_.ui, core::t("notification.facebook_message_posted"));
+        context_.services.achievements.UnlockSpecific(services::achievement::kPromoter);
+        facebookBtn_.alpha = 1;
+      }));
 }
 
 void EndGameView::postToMicroBlog() {
   twitterBtn_.alpha = kDimmed;
-  const std::string message = core::t(
-      "twitter.i_played_a_game", {{"me", user().user_name}, {"result", outcomeWord()}, {"opponent", game().opponent_name}});
+  const std::string message =
+      core::t("twitter.i_played_a_game",
+              {{"me", user().user_name}, {"result", outcomeWord()}, {"opponent", game().opponent_name}});
   sharePost(context_, message, guard([this] {
               context_.services.achievements.UnlockSpecific(services::achievement::kPromoter);
               twitterBtn_.alpha = 1;

@@ -163,10 +163,11 @@ void MatchScreen::startGame(RoundRow& row) {
 
 void MatchScreen::playRound(RoundRow& row) {
   ui_.audio.PlaySFX(core::Sound::BUTTON_TAP);
-  services_.matches.startRound(game(), guard([this, &row, round = game().roundToPlay()](const services::RoundStart& reply) {
-    row.undim();
-    roundStarted(reply, round);
-  }));
+  services_.matches.startRound(game(),
+                               guard([this, &row, round = game().roundToPlay()](const services::RoundStart& reply) {
+                                 row.undim();
+                                 roundStarted(reply, round);
+                               }));
 }
 
 void MatchScreen::roundStarted(const services::RoundStart& reply, int round) {
@@ -177,9 +178,7 @@ void MatchScreen::roundStarted(const services::RoundStart& reply, int round) {
       // Either player may have resigned while the reply was on its way.
       if (game().roundToPlay() == round) context_.scenes.gotoScene(core::scene::kRound);
       break;
-    case NoLives:
-      ui_.platform.native.showAlert({.title = "Lives", .message = reply.error, .buttons = {"OK"}});
-      break;
+    case NoLives: ui_.platform.native.showAlert({.title = "Lives", .message = reply.error, .buttons = {"OK"}}); break;
     case OutOfSync:
     case Failed:
       services::notifyError(ui_, reply.error);
@@ -189,18 +188,18 @@ void MatchScreen::roundStarted(const services::RoundStart& reply, int round) {
 }
 
 void MatchScreen::askToTerminate() {
-  ui_.platform.native.showAlert(
-      {.title = "What is this?",
-       .message = "You have already started playing this round, maybe on another device?",
-       .buttons = {"OK", "Terminate round"}},
-      guard([this, round = game().me_playing](platform::AlertAnswer answer) {
-        // The other device may have finished the round while the question was up.
-        if (answer != 1 || game().me_playing != round) return;
-        services_.matches.terminateRound(game(), guard([this](const core::GameRecord& changed) {
-          show(changed);
-          bar_->update();
-        }));
-      }));
+  ui_.platform.native.showAlert({.title = "What is this?",
+                                 .message = "You have already started playing this round, maybe on another device?",
+                                 .buttons = {"OK", "Terminate round"}},
+                                guard([this, round = game().me_playing](platform::AlertAnswer answer) {
+                                  // The other device may have finished the round while the question was up.
+                                  if (answer != 1 || game().me_playing != round) return;
+                                  services_.matches.terminateRound(game(),
+                                                                   guard([this](const core::GameRecord& changed) {
+                                                                     show(changed);
+                                                                     bar_->update();
+                                                                   }));
+                                }));
 }
 
 void MatchScreen::askToResign() {
@@ -214,10 +213,10 @@ void MatchScreen::askToResign() {
 
 void MatchScreen::resign() {
   services_.matches.resign(game(), guard([this](const std::optional<core::GameRecord>& resigned) {
-    if (!resigned) return leave();
-    ui_.audio.PlaySFX(core::Sound::RESIGN);
-    show(*resigned);
-  }));
+                             if (!resigned) return leave();
+                             ui_.audio.PlaySFX(core::Sound::RESIGN);
+                             show(*resigned);
+                           }));
 }
 
 void MatchScreen::handlePollCallback(const services::PollChanges& changes) {

@@ -44,8 +44,11 @@ engine::Group& newRoundCaption(engine::Group& parent, int round, Point position)
   auto& caption = parent.add<engine::Group>();
   caption.position = position;
   caption.add<uix::ShadowText>({.string = "Round", .font = core::bold, .fontSize = 9, .position = {0, -11}});
-  caption.add<uix::ShadowText>(
-      {.string = std::to_string(round), .font = core::geek, .fontSize = 27, .textColor = uix::kGold, .position = {0, 6}});
+  caption.add<uix::ShadowText>({.string = std::to_string(round),
+                                .font = core::geek,
+                                .fontSize = 27,
+                                .textColor = uix::kGold,
+                                .position = {0, 6}});
   return caption;
 }
 

@@ -84,16 +84,19 @@ void RoundRow::drawColumn(const RoundColumn& column, Side side, bool hasWon) {
   const Point score{side == Side::Player ? -kColumnX : kColumnX, kScoreY};
   const Point stats{score.x, kStatsY};
   switch (column.state) {
-    case State::Blank:
-      break;
+    case State::Blank: break;
     case State::NotStarted:
       addWaitingMarker(score, false);
       newRoundStatsBar(ui_, rowContent_, "Not yet started", stats);
       break;
     case State::Playing:
       if (side == Side::Player) {
-        rowContent_.add<uix::Button>(
-            {.images = uix::buttonFrames(ui_, "menu/info_btn"), .width = 60, .height = 44, .scale = 0.85F, .position = score, .onRelease = onInfo_});
+        rowContent_.add<uix::Button>({.images = uix::buttonFrames(ui_, "menu/info_btn"),
+                                      .width = 60,
+                                      .height = 44,
+                                      .scale = 0.85F,
+                                      .position = score,
+                                      .onRelease = onInfo_});
       } else {
         addWaitingMarker(score, true);
       }
