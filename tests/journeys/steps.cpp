@@ -4,6 +4,8 @@
 
 #include <fmt/ranges.h>
 
+#include "ui/notifications.h"
+
 namespace journeys {
 namespace {
 
@@ -32,6 +34,10 @@ void waitFor(Client& player, std::string_view sceneName) {
 
 void waitToSee(Client& player, std::string_view words) {
   waitUntil(player, [&] { return player.sees(words); });
+}
+
+void waitForNotifications(Client& player) {
+  waitUntil(player, [&] { return player.ui().notifications.queue().empty(); });
 }
 
 std::string answerAlert(Client& player, std::string_view button) {
@@ -74,10 +80,33 @@ void chooseSetting(Client& player, std::string_view row) {
   tapAndWait(player, row);
 }
 
+void chooseNewGame(Client& player, std::string_view row) {
+  player.tapPicture("header/new_game_btn");
+  tapAndWait(player, row);
+}
+
 void signOut(Client& player) {
   chooseSetting(player, "Your Profile");
   player.tap("Log Out");
   waitFor(player, scene::kLoginSelect);
+}
+
+void invite(Client& player, const std::string& name) {
+  chooseNewGame(player, "Search for Players");
+  player.type("User name or email", name);
+  tapAndWait(player, "Search");
+  tapAndWait(player, name);
+}
+
+void startMatch(Client& inviter, Client& invited) {
+  invite(inviter, invited.user().user_name);
+  waitForNotifications(invited);
+  invited.tap("Invitations");
+  tapAndWait(invited, inviter.user().user_name);
+  for (Client* player : {&inviter, &invited}) {
+    waitForNotifications(*player);
+    player->tap("Your turn");
+  }
 }
 
 void disturb(World& world, std::string path, Fate fate) {

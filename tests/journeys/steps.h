@@ -18,6 +18,8 @@ inline const std::string kPassword = "seashell";
 void waitUntil(Client& player, const std::function<bool()>& condition);
 void waitFor(Client& player, std::string_view sceneName);
 void waitToSee(Client& player, std::string_view words);
+// Until the last has gone, since they cover the header.
+void waitForNotifications(Client& player);
 
 // Waits for an alert and presses that button; gives the alert's message.
 std::string answerAlert(Client& player, std::string_view button = "OK");
@@ -35,7 +37,13 @@ Client& registeredSocially(World& world, const std::string& name, Setup setup = 
 
 // From the games list.
 void chooseSetting(Client& player, std::string_view row);
+void chooseNewGame(Client& player, std::string_view row);
 void signOut(Client& player);
+
+// From the games list: finds the other player by name, and taps the row.
+void invite(Client& player, const std::string& name);
+// One invites and the other accepts. Both end on the first tab, with the new match at its top.
+void startMatch(Client& inviter, Client& invited);
 
 // Every request whose address holds `path` meets that fate; all others get through.
 void disturb(World& world, std::string path, Fate fate);
