@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "screens/games_list/games_list.h"
 #include "screens/interstitial_screen.h"
 #include "screens/maintenance_screen.h"
 #include "screens/match/match_screen.h"
@@ -26,6 +27,7 @@ void defineScenes(const screens::Context& context, [[maybe_unused]] effects::Bac
   define<screens::MenuLogin>(context, core::scene::kLogin);
   define<screens::MenuForgot>(context, core::scene::kForgot);
   define<screens::MatchScreen>(context, core::scene::kMatch);
+  define<screens::GamesList>(context, core::scene::kGames);
   define<screens::Intro>(context, core::scene::kTutorial);
   define<screens::MaintenanceScreen>(context, core::scene::kMaintenance);
   define<screens::TransitScreen>(context, core::scene::kTransit);
