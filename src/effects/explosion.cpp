@@ -7,7 +7,7 @@ namespace effects::explosion {
 
 void normal(engine::Group& group, Point position) {
   auto& emitter = group.add<engine::Emitter>(position);
-  emitter.burst(kElectricSparks, 3);
+  emitter.burst(kElectricSparks, 6);
   emitter.burst(kExplosionFlash, 2);
   emitter.after(300ms, [&emitter] { emitter.burst(kLightSmoke, 2); });
   emitter.after(3s, [&emitter] { emitter.remove(); });

@@ -51,7 +51,7 @@ inline constexpr engine::ParticleType kElectricSparks{
     .weight = 0.3F,
     .turnsToFlight = true,
     .alpha = {.start = 1, .fall = -1, .turnsAfter = 250ms},
-    .scale = {.start = 0.2F, .variation = 0.3F},
+    .scale = {.start = 0.2F, .variation = 0.3F, .fall = -1, .turnsAfter = 500ms},
     .lifeTime = 4s,
     .blend = platform::Blend::Additive,
 };

@@ -29,10 +29,10 @@ void BBar::addGetMoreButton(std::function<void(Action)> onGetMore) {
                                        .font = core::bold,
                                        .align = engine::Align::Center,
                                        .textColor = kGold});
-  title.place(kLeft, {-44, -1.5});
+  title.place(kLeft, {-42.5, -0.5});
   auto& more = face.add<WrappedText>(
       {.string = "Get more", .limit = 5, .font = core::bold, .fontSize = 9, .align = engine::Align::Center});
-  more.place(kCenter, {(title.bounds().right() + 45) / 2, -1.5});
+  more.place(kCenter, {(title.bounds().right() + 45) / 2, -0.5});
 }
 
 void BBar::addArrows() {

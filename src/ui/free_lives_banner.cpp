@@ -19,7 +19,7 @@ FreeLivesBanner::FreeLivesBanner(Group& parent, const Context& ui, Options optio
            .onTime = 1s,
            .offTime = 1500ms,
            .scale = 0.5,
-           .position = picture.bounds().at(kRight) - Point{26, 2}});
+           .position = picture.bounds().at(kRight) - Point{28, 0.5}});
   ui.audio.PlaySFX(core::Sound::LIVES_EARNED);
 }
 

@@ -82,13 +82,13 @@ engine::Group& newLeaderboardReset(const Context& ui, engine::Group& parent, con
                                              .font = {core::bold, 10},
                                              .color = options.color,
                                              .shrinkToWidth = 240,
-                                             .position = {-12, 0}});
+                                             .position = {-14, 0}});
   const auto explain = [&native = ui.platform.native] {
     native.showAlert({"Leaderboards", "The weekly winners are awarded 5000 FREE Brambits!", {"Yeah!"}});
   };
   line.add<Button>({.images = buttonFrames(ui, "menu/info_btn"),
                     .scale = 0.75,
-                    .position = {text.bounds().right() + 14, 0},
+                    .position = {text.bounds().right() + 17, 0},
                     .onRelease = withTapSound(ui, explain)});
   return line;
 }

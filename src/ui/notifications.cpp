@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kTextInset = 50;
 constexpr float kTextWidth = 220;
+constexpr float kTextHeight = 50;
 
 // Its origin is the middle of its top edge.
 class Notification : public engine::Group {
@@ -33,7 +34,7 @@ class Notification : public engine::Group {
     background.anchor = kTop;
     auto& text = add<engine::Text>({.string = entry.text, .font = {core::bold, 14}, .width = kTextWidth});
     // The server's texts can run to any length.
-    background.size.height = std::max(background.size.height, text.height() + 10);
+    text.setScale(kTextHeight / std::max(kTextHeight, text.height()));
     text.place(kLeft, background.bounds().at(kLeft) + Point{kTextInset, 0});
   }
 

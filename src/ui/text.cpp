@@ -8,16 +8,23 @@
 namespace uix {
 namespace {
 
-engine::Text::Options textOptions(const ShadowText::Options& options, engine::Paint color, Point offset) {
+engine::Text::Options textOptions(const ShadowText::Options& options) {
   return {.string = options.string,
           .font = {options.font, options.fontSize},
-          .color = color,
+          .color = options.textColor,
           .width = options.width,
           .height = options.height,
           .align = options.align,
           .shrinkToWidth = options.shrinkToWidth,
-          .anchor = options.anchor,
-          .position = offset};
+          .anchor = options.anchor};
+}
+
+engine::Text::Options shadowOptions(const ShadowText::Options& options) {
+  engine::Text::Options shadow = textOptions(options);
+  shadow.font.size = options.shadowFontSize.value_or(options.fontSize);
+  shadow.color = options.shadowColor;
+  shadow.position = {options.shadowX, options.shadowY};
+  return shadow;
 }
 
 void wrapParagraph(std::string_view paragraph, std::size_t limit, std::vector<std::string>& lines) {
@@ -46,8 +53,8 @@ Anchor topAnchorOf(engine::Align align) {
 
 ShadowText::ShadowText(Group& parent, const Options& options)
     : Group(parent),
-      shadow_(add<engine::Text>(textOptions(options, options.shadowColor, {options.shadowX, options.shadowY}))),
-      text_(add<engine::Text>(textOptions(options, options.textColor, {}))) {
+      shadow_(add<engine::Text>(shadowOptions(options))),
+      text_(add<engine::Text>(textOptions(options))) {
   position = options.position;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ class ShadowText : public engine::Group {
     std::string string;
     std::string_view font = core::systemFont;
     float fontSize = 12;
+    // `fontSize` unless given.
+    std::optional<float> shadowFontSize;
     engine::Paint textColor = kWhite;
     Color shadowColor = kBlack;
     float shadowX = 0.5;

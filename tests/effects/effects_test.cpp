@@ -42,7 +42,7 @@ TEST(Bursts, CleanUpAfterThemselvesAndLeaveTheGamesChanceAlone) {
   newFlash(phone.root(), {.position = {100, 100}});
   explosion::normal(phone.root(), {100, 100});
   phone.advance(400ms);
-  EXPECT_EQ(particlesIn(phone.root()), 1U + 2 + 7);
+  EXPECT_EQ(particlesIn(phone.root()), 1U + 2 + 10);
   phone.advance(2600ms);
   EXPECT_TRUE(phone.root().children().empty());
   EXPECT_EQ(phone.device.random.between(0, 1'000'000), untouched.between(0, 1'000'000));
