@@ -45,20 +45,24 @@ class ProfileModal : public FormModal {
     constexpr float kLeftColumn = 82;
     constexpr float kRightColumn = 204;
     picture_.position = {kLeftColumn, y - 8};
-    addPictureButton("photos", {kRightColumn, y - 33}, [this] { pick(PictureSource::PhotoLibrary); });
-    addPictureButton("camera", {kRightColumn, y}, [this] { pick(PictureSource::Camera); });
-    Button& remove = addPictureButton("remove_image", {kRightColumn, y + 33}, [this] { picture_.clear(); });
-    Button& save = addPictureButton("update", {kLeftColumn, y + 54}, [this] { update(); });
+    addPictureButton("photos", "profile_modal.photos_button", {kRightColumn, y - 33},
+                     [this] { pick(PictureSource::PhotoLibrary); });
+    addPictureButton("camera", "profile_modal.camera_button", {kRightColumn, y},
+                     [this] { pick(PictureSource::Camera); });
+    Button& remove = addPictureButton("remove_image", "profile_modal.remove_image_button", {kRightColumn, y + 33},
+                                      [this] { picture_.clear(); });
+    Button& save =
+        addPictureButton("update", "profile_modal.update_button", {kLeftColumn, y + 54}, [this] { update(); });
     if (ui_.config.is_premium) return;
     remove.isDisabled = save.isDisabled = true;
     remove.alpha = 0.3F;
     save.alpha = 0.5F;
   }
 
-  Button& addPictureButton(const std::string& name, Point place, Action action) {
+  Button& addPictureButton(const std::string& name, std::string_view labelKey, Point place, Action action) {
     return newButton(ui_, content(),
                      {.images = buttonFrames(ui_, "modals/" + name + "_btn"),
-                      .label = core::t("profile_modal." + name + "_button"),
+                      .label = core::t(labelKey),
                       .fontSize = 14,
                       .position = place,
                       .onRelease = withTapSound(ui_, std::move(action))});
@@ -67,17 +71,18 @@ class ProfileModal : public FormModal {
   // From the bottom up.
   void addRows() {
     float y = kBody.bottom() - 33;
-    const auto add = [&](const std::string& name, Action action) {
+    const auto add = [&](const std::string& name, std::string_view labelKey, Action action) {
       addRow({.icon = "modals/" + name + "_icon",
-              .label = core::t("profile_modal." + name + "_button"),
+              .label = core::t(labelKey),
               .hasArrow = true,
               .onRelease = std::move(action)},
              y);
       y -= kRowPitch;
     };
-    add("logout", [this] { context_.services.account.logout(); });
-    if (!user().facebook) add("password", [this] { newPasswordModal(context_, *parent()); });
-    add("exp_n_stats", [this] { statsFactory(context_, *parent(), user().id); });
+    add("logout", "profile_modal.logout_button", [this] { context_.services.account.logout(); });
+    if (!user().facebook)
+      add("password", "profile_modal.password_button", [this] { newPasswordModal(context_, *parent()); });
+    add("exp_n_stats", "profile_modal.exp_n_stats_button", [this] { statsFactory(context_, *parent(), user().id); });
   }
 
   void pick(PictureSource source) {

@@ -29,8 +29,9 @@ TEST(Translations, NameMonths) {
 
 // A literal is a key when it is given to `t` or begins with one of the table's groups. Numbered keys are tried with 1.
 TEST(Translations, HoldEveryKeyThatTheSourcesUse) {
-  const std::regex use(R"re(\bt\("([^"]+)"|"((?:alert|android|btn|facebook|friends|label|modal|name|notification|)re"
-                       R"re(placeholder|profile_modal|row|settings_menu|tab|tips|title|twitter|welcome)\.[\w?]+)["{])re");
+  const std::regex use(
+      R"re(\bt\("([^"]+)"[,)]|"((?:alert|android|btn|facebook|friends|label|modal|name|notification|)re"
+      R"re(placeholder|profile_modal|row|settings_menu|tab|tips|title|twitter|welcome)\.[\w?]+)["{])re");
   int uses = 0;
   for (const auto& file : std::filesystem::recursive_directory_iterator(BRAMBLIX_SOURCE_DIR)) {
     if (!file.is_regular_file() || file.path().filename() == "english.cpp") continue;
