@@ -1,8 +1,19 @@
 #include "desktop/desktop.h"
 
 #include "core/device.h"
+#include "services/achievement_table.h"
 
 namespace desktop {
+namespace {
+
+std::string titleOfAchievement(const std::string& id) {
+  for (const services::AchievementDef& achievement : services::achievementTable()) {
+    if (achievement.id == id) return std::string(achievement.title);
+  }
+  return id;
+}
+
+}  // namespace
 
 Desktop::Desktop(const Options& options)
     : config(options.config),
@@ -15,7 +26,7 @@ Desktop::Desktop(const Options& options)
       native(overlay, system, options.device, config),
       notifications(system.directories().documents),
       store(overlay, http, config, system.directories().documents),
-      gameNetwork(overlay, clock, system.directories().documents, [](const std::string& id) { return id; }),
+      gameNetwork(overlay, clock, system.directories().documents, titleOfAchievement),
       socialNetwork(overlay, http, config, system.directories().documents),
       ads(overlay),
       platform{clock,         random, system,      canvas,        mixer, native,   http,

@@ -5,6 +5,8 @@
 namespace desktop {
 namespace {
 
+constexpr int kTextsBetweenSweeps = 64;
+
 struct SdlTexture : platform::Texture {
   SdlTexture(SDL_Texture* texture, SDL_Surface& source)
       : handle(texture),
@@ -37,15 +39,11 @@ std::shared_ptr<platform::Texture> SdlCanvas::loadTexture(const std::filesystem:
 }
 
 platform::RenderedText SdlCanvas::renderText(std::string_view line, platform::Font font, float pixelsPerPoint) {
-  std::erase_if(texts_, [](const auto& entry) { return entry.second.texture.expired(); });
-  const auto [entry, isNew] = texts_.try_emplace(TextKey(line, font.name, font.size, pixelsPerPoint));
-  SharedText& shared = entry->second;
-  if (!isNew) return {shared.texture.lock(), shared.area};
-
+  TextKey key(line, font.name, font.size, pixelsPerPoint);
+  if (const auto known = texts_.find(key); known != texts_.end()) return known->second;
+  if (++textsSinceSweep_ == kTextsBetweenSweeps) forgetIdleTexts();
   const Typesetter::Line set = typesetter_.render(line, font, pixelsPerPoint);
-  auto texture = upload(set.pixels.get());
-  shared = {texture, set.area};
-  return {std::move(texture), set.area};
+  return texts_[std::move(key)] = {upload(set.pixels.get()), set.area};
 }
 
 void SdlCanvas::draw(const platform::Texture* texture, platform::Blend blend,
@@ -69,6 +67,11 @@ void SdlCanvas::draw(const platform::Texture* texture, platform::Blend blend,
   }
   SDL_RenderGeometry(&window_.renderer(), handle, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+void SdlCanvas::forgetIdleTexts() {
+  std::erase_if(texts_, [](const auto& entry) { return entry.second.texture.use_count() <= 1; });
+  textsSinceSweep_ = 0;
 }
 
 std::shared_ptr<platform::Texture> SdlCanvas::upload(SDL_Surface* pixels) {

@@ -26,17 +26,14 @@ class SdlCanvas : public platform::Canvas {
   // The line, the font's name and size, and the pixels to a point.
   using TextKey = std::tuple<std::string, std::string_view, float, float>;
 
-  // Lasts while somebody shows it, so that a text and its shadow share one texture.
-  struct SharedText {
-    std::weak_ptr<platform::Texture> texture;
-    Rect area;
-  };
-
+  void forgetIdleTexts();
   std::shared_ptr<platform::Texture> upload(SDL_Surface* pixels);
 
   Window& window_;
   Typesetter typesetter_;
-  std::map<TextKey, SharedText> texts_;
+  // A text shares its texture with its shadow, and with itself when a list is built again.
+  std::map<TextKey, platform::RenderedText> texts_;
+  int textsSinceSweep_ = 0;
   std::vector<SDL_Vertex> vertices_;
 };
 

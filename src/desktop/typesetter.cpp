@@ -6,6 +6,7 @@ namespace desktop {
 namespace {
 
 constexpr int kRulerSize = 1024;
+constexpr std::size_t kWidthsRemembered = 2048;
 constexpr int kRim = 1;
 constexpr int kWidestLine = 4096;
 constexpr SDL_Color kInk{255, 255, 255, 255};
@@ -36,13 +37,6 @@ std::u32string printableCharacters(std::string_view line) {
   return *characters;
 }
 
-// As a share of the font's size.
-float widthOf(TTF_Font* ruler, const std::string& text) {
-  int width = 0;
-  TTF_SizeUTF8(ruler, text.c_str(), &width, nullptr);
-  return static_cast<float>(width) / kRulerSize;
-}
-
 // Placed from where the line's baseline begins.
 struct Piece {
   Surface pixels;
@@ -55,7 +49,7 @@ Typesetter::Typesetter(std::filesystem::path fontFolder) : library_(startFonts),
 
 Size Typesetter::measure(std::string_view line, platform::Font font) {
   float width = 0;
-  for (const Run& run : runsOf(line, font.name)) width += widthOf(run.face->ruler.get(), run.text);
+  for (const Run& run : runsOf(line, font.name)) width += run.face->widthOf(run.text);
   const float height = static_cast<float>(TTF_FontHeight(faceNamed(font.name).ruler.get())) / kRulerSize;
   return {width * font.size, height * font.size};
 }
@@ -73,7 +67,7 @@ Typesetter::Line Typesetter::render(std::string_view line, platform::Font font, 
       SDL_UnionRect(&bounds, &place, &bounds);
       pieces.push_back({std::move(pixels), place});
     }
-    x += widthOf(run.face->ruler.get(), run.text) * size;
+    x += run.face->widthOf(run.text) * size;
   }
   if (pieces.empty()) return {};
 
@@ -91,7 +85,14 @@ Typesetter::Line Typesetter::render(std::string_view line, platform::Font font, 
   return {std::move(whole), {points(bounds.x), baseline + points(bounds.y), points(bounds.w), points(bounds.h)}};
 }
 
-const Typesetter::Face& Typesetter::faceNamed(std::string_view name) {
+float Typesetter::Face::widthOf(const std::string& text) {
+  if (widths.size() >= kWidthsRemembered) widths.clear();
+  const auto [entry, isNew] = widths.try_emplace(text);
+  if (isNew) TTF_SizeUTF8(ruler.get(), text.c_str(), &entry->second, nullptr);
+  return static_cast<float>(entry->second) / kRulerSize;
+}
+
+Typesetter::Face& Typesetter::faceNamed(std::string_view name) {
   if (const auto known = faces_.find(name); known != faces_.end()) return known->second;
   const auto file = folder_ / (std::string(name) + ".ttf");
   // Light hinting works up and down only. Across, glyphs keep their exact places, and so a line its measured width.
@@ -101,11 +102,11 @@ const Typesetter::Face& Typesetter::faceNamed(std::string_view name) {
 }
 
 std::vector<Typesetter::Run> Typesetter::runsOf(std::string_view line, std::string_view fontName) {
-  const Face& own = faceNamed(fontName);
+  Face& own = faceNamed(fontName);
   const std::string_view fallback = fontName.ends_with("Bold") ? "FallbackBold" : "Fallback";
   std::vector<Run> runs;
   for (const char32_t character : printableCharacters(line)) {
-    const Face* face = TTF_GlyphIsProvided32(own.ruler.get(), character) ? &own : &faceNamed(fallback);
+    Face* face = TTF_GlyphIsProvided32(own.ruler.get(), character) ? &own : &faceNamed(fallback);
     if (runs.empty() || runs.back().face != face) runs.push_back({face});
     runs.back().text += base::encodeUtf8({&character, 1});
   }

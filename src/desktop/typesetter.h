@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL_ttf.h>
@@ -35,14 +36,18 @@ class Typesetter {
     // Stays at one large size, where rounding to pixels does not count.
     FontHandle ruler;
     FontHandle pen;
+    std::unordered_map<std::string, int> widths;
+
+    // As a share of the font's size.
+    float widthOf(const std::string& text);
   };
 
   struct Run {
-    const Face* face;
+    Face* face;
     std::string text;
   };
 
-  const Face& faceNamed(std::string_view name);
+  Face& faceNamed(std::string_view name);
   std::vector<Run> runsOf(std::string_view line, std::string_view fontName);
 
   Library<TTF_Quit> library_;

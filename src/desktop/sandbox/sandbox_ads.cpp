@@ -8,22 +8,22 @@ using Listener = std::function<void(AdEvent)>;
 
 constexpr Duration kLoadingTime = 200ms;
 
-// The picture, as large as fits, on a ground that takes every touch.
-void addPoster(engine::Group& parent, std::string_view picture, Rect area) {
+// The picture, as large as fits, on a ground that takes every touch. Gives the picture's place.
+Rect addPoster(engine::Group& parent, std::string_view picture, Rect area) {
   parent.add<engine::Rectangle>(area, kDeepWater).swallowTouches();
   auto& image = parent.add<engine::Image>(parent.stage().assets().image(picture));
   image.position = area.center();
   image.setScale(std::min(area.width / image.size.width, area.height / image.size.height));
+  return image.bounds();
 }
 
 class FullscreenView : public Modal {
  public:
   FullscreenView(engine::Group& parent, std::function<void()> onClosed)
       : Modal(parent), onClosed_(std::move(onClosed)) {
-    const Rect& screen = stage().screen();
-    addPoster(*this, "ad/fullscreen.png", screen);
+    const Rect poster = addPoster(*this, "ad/fullscreen.png", stage().screen());
     add<Button>({.label = "Close",
-                 .area = Rect::around(screen.grownBy(-8).at(kTopRight), {68, Button::kHeight}, kTopRight),
+                 .area = Rect::around(poster.grownBy(-8).at(kTopRight), {68, Button::kHeight}, kTopRight),
                  .enamel = {{0xf0, 0x4a, 0x44}, {0xb8, 0x18, 0x22}},
                  .onPress = [this] { close(); }});
   }
