@@ -34,6 +34,7 @@ TEST_F(MatchTest, AnAcceptedTurnIsStoredAndGoesToTheGameNetwork) {
   EXPECT_EQ(user().inventory.brambits, 3);
   EXPECT_THAT(device.gameNetwork.scores["grp.BLR1"], ElementsAre(10000));
 
+  advance(20ms);
   reply("statistics", R"({"experience":1000,"achievements":["grp.BA.Unbeatable","grp.BA.L1"]})");
   EXPECT_THAT(device.gameNetwork.unlocked,
               ElementsAre("grp.BA.Jackpot", "grp.BA.L1", "grp.BA.Maxed", "grp.BA.L2", "grp.BA.Unbeatable"));
