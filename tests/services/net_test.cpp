@@ -9,7 +9,8 @@ struct NetTest : testing::Test, Phone {
   int heard = 0;
 
   void send(Net::Managed how = {}) {
-    services.net.AsyncSigned("http://api/x", services.session.form(), [this](const ServerReply&) { ++heard; }, how);
+    services.net.AsyncSigned(
+        "http://api/x", services.session.form(), [this](const ServerReply&) { ++heard; }, how);
   }
 };
 

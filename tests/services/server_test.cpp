@@ -21,7 +21,8 @@ struct ServerTest : testing::Test {
   }
 
   void pollOnEveryMessage(Client& client) {
-    client.services().live.connectLiveChannel({[&client](const ChannelMessage&) { client.services().poll.pullData(); }});
+    client.services().live.connectLiveChannel(
+        {[&client](const ChannelMessage&) { client.services().poll.pullData(); }});
     world.advance(200ms);
   }
 

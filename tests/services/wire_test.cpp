@@ -99,13 +99,13 @@ TEST(Wire, SignInRequestsAreUnsignedAndEachHasItsOwnOrder) {
   for (const auto& request : phone.http.sent) sent.push_back(request.url + " " + request.body);
   const std::string credentials = "user_name=al&password=pwd&version=2";
   EXPECT_THAT(
-      sent,
-      ElementsAre("https://api/users/login " + credentials + "&device_type=android&is_premium=1",
-                  "https://api/users/login " + credentials + "&device_type=android&device_token=tok&mode=1&is_premium=1",
-                  "https://api/users/signup " + credentials + "&device_token=tok&mode=1&device_type=android&is_premium=1",
-                  "https://api/users/forgot_password user_info=al",
-                  "https://api/facebook/connect id=44&user_name=Al&full_name=Al&version=2&is_premium=1"
-                  "&device_token=tok&mode=1&device_type=android&access_token=token"));
+      sent, ElementsAre(
+                "https://api/users/login " + credentials + "&device_type=android&is_premium=1",
+                "https://api/users/login " + credentials + "&device_type=android&device_token=tok&mode=1&is_premium=1",
+                "https://api/users/signup " + credentials + "&device_token=tok&mode=1&device_type=android&is_premium=1",
+                "https://api/users/forgot_password user_info=al",
+                "https://api/facebook/connect id=44&user_name=Al&full_name=Al&version=2&is_premium=1"
+                "&device_token=tok&mode=1&device_type=android&access_token=token"));
 }
 
 TEST(Wire, NoReplyOfTheWrongShapeCrashesOrWipesAnything) {
