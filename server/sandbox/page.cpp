@@ -9,7 +9,7 @@
 namespace server::sandbox {
 namespace {
 
-constexpr int kPortraits = 8;
+constexpr int kPortraits = 5;
 constexpr int kEntriesShown = 20;
 
 constexpr char kPerson[] = R"(<form class="row" method="post">
