@@ -46,10 +46,11 @@ class Hosting : public testing::Test {
       set(CURLOPT_AWS_SIGV4, ("aws:amz:" + process->setting("storage_region") + ":s3").c_str());
     }
     set(CURLOPT_WRITEDATA, &answer);
-    set(CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t, std::size_t size, void* to) {
-      static_cast<std::string*>(to)->append(data, size);
-      return size;
-    });
+    set(
+        CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t, std::size_t size, void* to) {
+          static_cast<std::string*>(to)->append(data, size);
+          return size;
+        });
     EXPECT_EQ(curl_easy_perform(curl.get()), CURLE_OK) << transfer.url;
     return answer;
   }

@@ -40,7 +40,8 @@ TEST_F(Accounts, KeepTheirKeyThroughSignOutPasswordChangeAndRestart) {
   const Json user = logIn("ALICE", "néw").at("user");
   EXPECT_EQ(user["key"], alice.key);
   EXPECT_EQ(user["user_name"], "Alice");
-  EXPECT_EQ(user["inventory"], R"({"lives":5,"brambits":100,"bombs":0,"shuffles":0,"swaps":0,"rows":0,"times":0})"_json);
+  EXPECT_EQ(user["inventory"],
+            R"({"lives":5,"brambits":100,"bombs":0,"shuffles":0,"swaps":0,"rows":0,"times":0})"_json);
   EXPECT_THAT(log, Not(testing::AnyOf(HasSubstr("secret"), HasSubstr("néw"), HasSubstr(alice.key))));
 }
 
@@ -49,7 +50,8 @@ TEST_F(Accounts, NeedAPlainNameThatIsFreeInAnyCase) {
   signUp("Жанна");
   signUp("ééééééééééééééé");
   for (const char* name : {"åSA", "жАННА", "x", "sixteen letters!", "tab\there", "bad\xFF\xFE", "c1\xC2\x85"}) {
-    EXPECT_TRUE(post("users/signup", {{"user_name", name}, {"password", "secret"}})["errors"].contains("user_name")) << name;
+    EXPECT_TRUE(post("users/signup", {{"user_name", name}, {"password", "secret"}})["errors"].contains("user_name"))
+        << name;
   }
   EXPECT_EQ(post("users/signup", {{"user_name", "x"}, {"password", "éé"}})["errors"].size(), 2);
 }

@@ -8,7 +8,8 @@ const std::string kJpeg("\xFF\xD8\xFF\0picture", 11);
 
 class Bucket : public World {
  protected:
-  Request signedBy(const StorageKeys& signer, const std::string& method, const std::string& key, const std::string& body) {
+  Request signedBy(const StorageKeys& signer, const std::string& method, const std::string& key,
+                   const std::string& body) {
     Request request{.method = method, .target = "/storage/bramblix/" + key, .headers = {{"Host", "h"}}, .body = body};
     addStorageSignature(request, signer, now);
     return request;

@@ -74,9 +74,10 @@ TEST_F(Matches, CostLivesOnlyInTheEditionOfTheLatestSignIn) {
 TEST_F(Matches, TurnsSettleTheStockAndKnownAchievements) {
   post(alice, "purchases/inventory",
        {{"inventory", R"({"lives":5,"bombs":3,"shuffles":0,"swaps":0,"rows":1,"times":0})"}, {"brambits_used", "20"}});
-  const Json stock = playRound(alice, startMatch(alice, bob), 1, 0,
-                               {{"inventory", R"({"bombs":2,"rows":4,"brambits_earned":7})"},
-                                {"achievements", "grp.BA.Linked,grp.BA.Fake,grp.BA.Unbeatable,grp.BA.L1,"}})["inventory"];
+  const Json stock =
+      playRound(alice, startMatch(alice, bob), 1, 0,
+                {{"inventory", R"({"bombs":2,"rows":4,"brambits_earned":7})"},
+                 {"achievements", "grp.BA.Linked,grp.BA.Fake,grp.BA.Unbeatable,grp.BA.L1,"}})["inventory"];
   EXPECT_EQ(stock["bombs"], 1);
   EXPECT_EQ(stock["rows"], 0);
   EXPECT_EQ(stock["brambits"], 87);
@@ -106,8 +107,12 @@ TEST_F(Matches, ArePolledOnlyWhenTheyHaveMoved) {
       [&] { startRound(bob, id, 1); },
       [&] { postTurn(bob, id, 1, 10); },
       [&] { post(bob, "games/" + id + "/enable_chat"); },
-      [&] { post(bob, "messages/create", {{"game_id", id}, {"msg", "Hi"}}); },
-      [&] { post(alice, "messages/all", {{"game_id", id}}); },
+      [&] {
+        post(bob, "messages/create", {{"game_id", id}, {"msg", "Hi"}});
+      },
+      [&] {
+        post(alice, "messages/all", {{"game_id", id}});
+      },
       [&] { post(bob, "games/" + id + "/resign"); },
   };
   for (const auto& move : moves) {
@@ -133,7 +138,8 @@ TEST_F(Matches, HaveAChatThatTheFreeEditionPaysForOnce) {
   const auto line = [&](const char* text, const Player& from) {
     return Json{{"msg", text}, {"from", from.id}, {"when", epochSeconds(now)}};
   };
-  EXPECT_THAT(post(bob, "messages/all", {{"game_id", id}}), ElementsAre(line("Hi", bob), line("a&b=c + 100% é", alice)));
+  EXPECT_THAT(post(bob, "messages/all", {{"game_id", id}}),
+              ElementsAre(line("Hi", bob), line("a&b=c + 100% é", alice)));
   EXPECT_EQ(gameOf(bob, id)["unread_messages"], 0);
   EXPECT_EQ(gameOf(alice, id)["unread_messages"], 1);
 }
@@ -159,8 +165,12 @@ TEST_F(Invitations, ShowOnBothSidesAndMakeOneMatch) {
   EXPECT_EQ(invite(alice, bob), id);
   EXPECT_TRUE(isRefusal(post(bob, "invitations/create", {{"invited", alice.id}})));
   EXPECT_EQ(poll(alice)["invitations"].at(0)["type"], 1);
-  EXPECT_THAT(poll(bob)["invitations"], ElementsAre(Json{{"id", id}, {"user_id", bob.id}, {"name", "Alice"},
-                                                        {"time", epochSeconds(now)}, {"type", 2}, {"image", alice.id}}));
+  EXPECT_THAT(poll(bob)["invitations"], ElementsAre(Json{{"id", id},
+                                                         {"user_id", bob.id},
+                                                         {"name", "Alice"},
+                                                         {"time", epochSeconds(now)},
+                                                         {"type", 2},
+                                                         {"image", alice.id}}));
   for (int i = 0; i < 2; ++i) post(bob, "invitations/accept", {{"invitation_id", id}});
   EXPECT_EQ(poll(alice)["games"].size(), 1);
   EXPECT_THAT(poll(alice)["invitations"], IsEmpty());
@@ -204,7 +214,8 @@ class Leaderboards : public Matches {
   std::string board(const char* key) {
     std::string text;
     const Json statistics = post(bob, "statistics/" + alice.id);
-    for (const Json& entry : statistics[key]) text += entry["user_name"].get<std::string>() + entry["score"].dump() + ' ';
+    for (const Json& entry : statistics[key])
+      text += entry["user_name"].get<std::string>() + entry["score"].dump() + ' ';
     return text;
   }
 };

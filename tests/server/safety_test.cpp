@@ -30,7 +30,9 @@ class Safety : public World {
     return request;
   }
 
-  void tamper(const char* sql) { SQLite::Database(folder.path() / "bramblix.sqlite", SQLite::OPEN_READWRITE).exec(sql); }
+  void tamper(const char* sql) {
+    SQLite::Database(folder.path() / "bramblix.sqlite", SQLite::OPEN_READWRITE).exec(sql);
+  }
 
   Player alice = signUp("Alice");
   Player bob = signUp("Bob", Edition::Free);

@@ -51,12 +51,14 @@ TEST_F(Social, SignsInOnlyTheOwnerOfTheToken) {
   EXPECT_EQ(first["user"]["user_name"], "Zoe <b>Longest2");
   EXPECT_EQ(connect(zoe)["new_facebook_user"], false);
   EXPECT_TRUE(isRefusal(logIn("Zoe <b>Longest2", "")));
-  EXPECT_THAT(graph(ada, "me/friends")["data"], Contains(Json{{"id", zoe.id}, {"name", zoe.name}, {"installed", true}}));
+  EXPECT_THAT(graph(ada, "me/friends")["data"],
+              Contains(Json{{"id", zoe.id}, {"name", zoe.name}, {"installed", true}}));
 }
 
 TEST_F(Social, ShowsLikesAndPostsOnItsPage) {
   EXPECT_THAT(graph(zoe, "me/likes")["data"], IsEmpty());
-  EXPECT_TRUE(post("sandbox/social/me/feed", {{"access_token", zoe.token}, {"description", "I WON"}}).contains("post_id"));
+  EXPECT_TRUE(
+      post("sandbox/social/me/feed", {{"access_token", zoe.token}, {"description", "I WON"}}).contains("post_id"));
   const std::string page = exchange(openRequest("sandbox/page/", {{"id", zoe.id}})).body;
   EXPECT_THAT(page, HasSubstr("I WON"));
   EXPECT_THAT(page, Not(HasSubstr("Zoe <b>")));

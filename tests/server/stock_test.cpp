@@ -29,9 +29,9 @@ TEST_F(Stock, SellsTheDifferenceToTheCart) {
   EXPECT_EQ(stock, R"({"lives":6,"brambits":60,"bombs":0,"shuffles":0,"swaps":0,"rows":2,"times":1})"_json);
 
   const std::pair<Json, int> refused[] = {
-      {{{"bombs", 13}}, 65},              // Cannot be paid.
-      {{{"bombs", 4}}, 5},                // Mispriced.
-      {{{"rows", 0}, {"bombs", 3}}, 5},   // Sells something back.
+      {{{"bombs", 13}}, 65},             // Cannot be paid.
+      {{{"bombs", 4}}, 5},               // Mispriced.
+      {{{"rows", 0}, {"bombs", 3}}, 5},  // Sells something back.
       {{{"bombs", 1.5}}, 5},
       {{{"bombs", 1LL << 62}}, 0},
   };
@@ -67,7 +67,8 @@ TEST_F(Stock, ChargesFromTheTwelfthSoloRound) {
 }
 
 TEST_F(Stock, CreditsAReceiptOnceWhoeverSendsIt) {
-  const std::string product = Json::parse(get("sandbox/store/products?bundle_id=org.x").body).at(1)["productIdentifier"];
+  const std::string product =
+      Json::parse(get("sandbox/store/products?bundle_id=org.x").body).at(1)["productIdentifier"];
   const std::string receipt = receiptFor(product);
   EXPECT_TRUE(isRefusal(credit(bob, "org.x.tier6", receipt)));
   EXPECT_TRUE(isRefusal(credit(bob, product, 'f' + receipt)));
