@@ -55,7 +55,7 @@ std::optional<Match> findMatch(Database& db, std::int64_t id, std::string_view u
   std::int64_t side = 0;
   Rows row = db.query(
       "SELECT side, created, updated, status, moves, winner, chat_enabled FROM matches JOIN seats ON match_id = id"
-      " WHERE id = ? AND user_id = ? AND NOT hidden",
+      " WHERE id = ? AND user_id = ? AND hidden = 0",
       {id, userId});
   if (!row.next(side, match.created, match.updated, match.status, match.moves, match.winner, match.chatEnabled)) {
     return std::nullopt;
