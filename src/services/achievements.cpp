@@ -119,7 +119,7 @@ std::vector<AchievementDef> Achievements::GetAchievementData(const Ids& earnedId
     row.earned = holds(earnedIds, row.id) || (includeStored && holds(storedUnlocks_, row.id));
   }
   std::erase_if(rows, [](const AchievementDef& row) { return row.hidden && !row.earned; });
-  std::ranges::stable_partition(rows, &AchievementDef::earned);
+  std::ranges::stable_sort(rows, std::greater(), &AchievementDef::earned);
   return rows;
 }
 

@@ -1,5 +1,8 @@
 #include "services/cache_file.h"
 
+#include <algorithm>
+#include <variant>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -147,7 +150,7 @@ void CacheFile::UpdateValuesMod(Table table, const Json& record) {
   if (!row || row->names.size() == 1) return;
   const auto sql = fmt::format("UPDATE {} SET {} = ? WHERE id = ?", schemaOf(table).name,
                                fmt::join(row->names.begin() + 1, row->names.end(), " = ?, "));
-  std::ranges::rotate(row->values, row->values.begin() + 1);
+  std::rotate(row->values.begin(), row->values.begin() + 1, row->values.end());
   attempt([&] { run(*db_, sql, row->values); });
 }
 
