@@ -35,7 +35,7 @@ class BrambitsModal : public ModalWindow {
                                .shrinkToWidth = 126,
                                .anchor = kLeft,
                                .position = {10, 26}});
-    return content().add<StockWells>(context.ui, Point{175, 26}, Point{252.5, 26});
+    return content().add<StockWells>(context.ui, Point{175, 27}, Point{252.5, 27});
   }
 
   template <class Tab>

@@ -4,6 +4,7 @@
 
 #include <fmt/ranges.h>
 
+#include "support/board_sandbox.h"
 #include "ui/notifications.h"
 
 namespace journeys {
@@ -14,6 +15,22 @@ void closeTutorial(Client& player) {
   player.tapPicture("header/close_btn");
   waitFor(player, scene::kGames);
   player.advance(500ms);
+}
+
+const game::Board& boardOf(Client& player) {
+  return dynamic_cast<const game::Board&>(*player.findPictures("board.png").at(0)->parent());
+}
+
+game::Cells swapThatScores(const game::Layout& layout) {
+  for (const game::Cell a : game::kAllCells) {
+    for (const game::Cell b : game::kAllCells) {
+      if (a == b || !layout[a] || !layout[b] || layout[a] == game::kLocked || layout[b] == game::kLocked) continue;
+      game::Layout swapped = layout;
+      std::swap(swapped[a], swapped[b]);
+      if (!game::Scan(swapped, {a, b}).result.empty()) return {a, b};
+    }
+  }
+  throw std::logic_error("no swap makes a line");
 }
 
 }  // namespace
@@ -107,6 +124,50 @@ void startMatch(Client& inviter, Client& invited) {
     waitForNotifications(*player);
     player->tap("Your turn");
   }
+}
+
+void openMatch(Client& player, const std::string& opponentName) {
+  player.tap(opponentName);
+  waitFor(player, scene::kMatch);
+  player.advance(300ms);
+}
+
+void leaveMatch(Client& player) {
+  waitForNotifications(player);
+  player.tapPicture("header/back_btn");
+  waitFor(player, scene::kGames);
+  player.advance(300ms);
+}
+
+void beginRound(Client& player) {
+  waitUntil(player, [&] { return player.seesPicture("score_play_btn.png"); });
+  player.tapPicture("score_play_btn.png");
+  waitFor(player, scene::kRound);
+  player.advance(3s);
+}
+
+void makeLine(Client& player) {
+  const game::Board& board = boardOf(player);
+  for (const game::Cell cell : swapThatScores(board.tiles().layout())) player.tapAt(support::pointOf(board, cell));
+  waitUntil(player, [&] { return !board.isSwapping(); });
+}
+
+void quitRound(Client& player) {
+  waitForNotifications(player);
+  player.tapPicture("game/quit_btn");
+  answerAlert(player, "Yup, Quit!");
+  waitUntil(player, [&] { return player.seesPicture("header/close_btn"); });
+  player.advance(600ms);
+  waitForNotifications(player);
+  player.tapPicture("header/close_btn");
+  waitUntil(player, [&] { return player.isOn(scene::kMatch) || player.isOn(scene::kGames); });
+  player.advance(300ms);
+}
+
+void playRound(Client& player, int lines) {
+  beginRound(player);
+  for (int i = 0; i < lines; ++i) makeLine(player);
+  quitRound(player);
 }
 
 void disturb(World& world, std::string path, Fate fate) {

@@ -45,6 +45,19 @@ void invite(Client& player, const std::string& name);
 // One invites and the other accepts. Both end on the first tab, with the new match at its top.
 void startMatch(Client& inviter, Client& invited);
 
+// From the tab of the games list that holds the match, and back there.
+void openMatch(Client& player, const std::string& opponentName);
+void leaveMatch(Client& player);
+
+// From the match screen, until the tiles have landed.
+void beginRound(Client& player);
+// Swaps two tiles into a line, and waits for all that follows from it.
+void makeLine(Client& player);
+// Quits, and closes the overlay.
+void quitRound(Client& player);
+// From the match screen and back to it.
+void playRound(Client& player, int lines = 0);
+
 // Every request whose address holds `path` meets that fate; all others get through.
 void disturb(World& world, std::string path, Fate fate);
 

@@ -63,7 +63,7 @@ void EndGameView::drawRound(int round, const core::RoundResult& player, const co
 
   const auto winner = winnerOf(player, opponent);
   const auto drawColumn = [&](const core::RoundResult& result, Side side, float x) {
-    newRoundScore(row, std::to_string(result.result), winner == side, {x, -12}).setScale(0.75);
+    newRoundScore(row, std::to_string(result.result), winner == side, {x, -11.5}).setScale(0.72F);
     newRoundStatsBar(context_.ui, row, result, {x, 9}).setScale(0.85F);
   };
   drawColumn(player, Side::Player, -76);

@@ -14,7 +14,7 @@ namespace {
 constexpr Point kAvatar{0, 39};
 constexpr Point kScoreBox{0, 124};
 constexpr Point kCrown{26, 4};
-constexpr Point kRibbon{0, 30};
+constexpr Point kRibbon{8, 67};
 
 }  // namespace
 
@@ -94,7 +94,8 @@ void PlayerPanel::showOutcome(Outcome outcome) {
     auto& ribbon =
         badge_->add<engine::Image>(ui.frame(outcome == Outcome::Tied ? "score/tied_badge" : "score/resigned_badge"));
     ribbon.position = kRibbon;
-    ribbon.rotation = -12;
+    ribbon.rotation = -6;
+    ribbon.setScale(0.9F);
   }
 }
 
