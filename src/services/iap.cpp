@@ -39,8 +39,8 @@ std::string failureOf(const Transaction& transaction) {
 
 }  // namespace
 
-Iap::Iap(const uix::Context& ui, Session& session, Net& net, Achievements& achievements)
-    : ui_(ui), session_(session), net_(net), achievements_(achievements) {}
+Iap::Iap(const uix::Context& ui, Session& session, Net& net, Poll& poll, Achievements& achievements)
+    : ui_(ui), session_(session), net_(net), poll_(poll), achievements_(achievements) {}
 
 void Iap::initialize() {
   if (std::exchange(started_, true)) return;
@@ -94,6 +94,8 @@ void Iap::onCredited(const Transaction& transaction, const ServerReply& reply) {
   if (isPurchase) achievements_.StoreUnlock(achievement::kGenerous);
   notifySuccess(ui_, core::t(isPurchase ? "alert.iap_success_message" : "alert.iap_restored_message"));
   ui_.platform.store.finishTransaction(transaction);
+  // No shop waits for a purchase of an earlier run, so the showing screen hears of it by a poll.
+  if (!pendingCallback_) poll_.pullData();
   runPendingCallback();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/store.h"
 #include "services/achievements.h"
+#include "services/poll.h"
 
 namespace services {
 
@@ -14,7 +15,7 @@ class Iap {
  public:
   using Products = std::vector<platform::ProductRecord>;
 
-  Iap(const uix::Context& ui, Session& session, Net& net, Achievements& achievements);
+  Iap(const uix::Context& ui, Session& session, Net& net, Poll& poll, Achievements& achievements);
 
   // Connects to the store. Calls after the first do nothing.
   void initialize();
@@ -40,6 +41,7 @@ class Iap {
   const uix::Context& ui_;
   Session& session_;
   Net& net_;
+  Poll& poll_;
   Achievements& achievements_;
   bool started_ = false;
   bool hasPurchased_ = false;

@@ -17,7 +17,7 @@ Services::Services(const uix::Context& ui, engine::SceneManager& scenes, base::H
       localNotifications(ui),
       rateMe(ui),
       ads(ui, scenes),
-      iap(ui, session, net, achievements),
+      iap(ui, session, net, poll, achievements),
       automaticFaceGame(ui, session, net, poll),
       signIn(ui, scenes, db, session, net, face, achievements, passwords,
              [this] {

@@ -71,7 +71,9 @@ TEST(Match, EndsInATieOverANetworkThatLosesEveryRequestAndThenItsReply) {
     const auto key = std::ranges::find(request.headers, "Idempotency-Key", [](const auto& h) { return h.first; });
     return key == request.headers.end() ? Fate{} : Fate{.loss = kLosses.at(attempts[key->second]++)};
   };
-  const auto awaitReply = [](Client& player) { waitUntil(player, [&] { return !player.device.native.indicatorShown; }); };
+  const auto awaitReply = [](Client& player) {
+    waitUntil(player, [&] { return !player.device.native.indicatorShown; });
+  };
 
   press(alice, "score/chat_btn");
   answerAlert(alice, "YES");
