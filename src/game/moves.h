@@ -12,7 +12,8 @@
 namespace game {
 
 // Carries a move to its end: scan, explode, collapse and scan again, until nothing is found or nothing falls. One move
-// runs at a time, and none may be started while `isSwapping`.
+// runs at a time, and none may be started while `isSwapping`. It draws nothing, and is a node so that a move
+// ends with the board.
 class Moves : public engine::Group {
  public:
   struct Options {

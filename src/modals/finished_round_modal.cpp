@@ -138,10 +138,11 @@ class FinishedRoundModal : public engine::Group {
                     {.scoreTitle = "Round Score Leaderboard",
                      .scores = reply.blr,
                      .experience = reply.ble,
+                     .rowHeight = 14,
                      .lightColor = kLight,
                      .nameColor = {182, 119, 79},
                      .weeklyColor = kLight,
-                     .position = {kMiddle, 380}});
+                     .position = {kMiddle, 377}});
     newLeaderboardReset(ui_, picture_,
                         {.bl_reset = reply.bl_reset.value_or(""), .color = kLight, .position = {kMiddle, 477}});
   }

@@ -11,7 +11,6 @@ namespace uix {
 namespace {
 
 constexpr std::size_t kRows = 5;
-constexpr float kRowHeight = 12;
 constexpr float kTitleHeight = 16;
 constexpr float kGutter = 24;
 
@@ -26,7 +25,7 @@ void addRow(const Context& ui, engine::Group& parent, const Leaderboards::Option
   const core::LeaderboardEntry& entry = column.entries[index];
   const std::string name = core::Utils::Shorten(entry.user_name, 12);
   const bool isOwn = ui.state.user && ui.state.user->user_name == name;
-  const float y = kTitleHeight + kRowHeight * (static_cast<float>(index) + 0.5F);
+  const float y = kTitleHeight + options.rowHeight * (static_cast<float>(index) + 0.5F);
   const auto& score = parent.add<engine::Text>({.string = fmt::format("{}.  {}", index + 1, entry.score),
                                                 .font = {core::bold, 10},
                                                 .color = options.lightColor,

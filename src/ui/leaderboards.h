@@ -19,6 +19,7 @@ class Leaderboards : public engine::Group {
     std::span<const core::LeaderboardEntry> scores;
     std::span<const core::LeaderboardEntry> experience;
     float width = 280;
+    float rowHeight = 12;
     engine::Paint titleColor = kGold;
     // Of ranks, scores and the signed-in user's name.
     Color lightColor = kWhite;

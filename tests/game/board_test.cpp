@@ -269,6 +269,15 @@ TEST_F(BoardTest, EngravingsLightAgainUnlessOneResultMatchedThemAll) {
   EXPECT_EQ(completed, 1);
 }
 
+TEST_F(BoardTest, ANewTileWhoseSlotIsTakenIsDiscarded) {
+  auto& slots = root().add<Slots>(ui(), [](Cell) {});
+  auto& tiles = root().add<Tiles>({ui(), slots, root(), device.random});
+  tiles.AddReplacementTiles(support::placementsOf({".. Go"}), [] {});
+  tiles.AddReplacementTiles(support::placementsOf({"R* R* R*"}), [] {});
+  EXPECT_THAT(support::textOf(tiles.layout()), ElementsAre("R* Go R*"));
+  EXPECT_EQ(tiles.children().size(), 3U);
+}
+
 // Shuffles and new rows draw on chance, and effects draw on it frame by frame.
 TEST(Board, PlaysTheSameAtAnyFrameRate) {
   const auto play = [](Duration frameTime) {

@@ -173,6 +173,24 @@ TEST_F(RoundTest, TheMultiplierDropsEveryFifteenSeconds) {
   EXPECT_EQ(board().getRoundScores().result.result, 400 + 1800);
 }
 
+// Each swap of the bottom row's middle clears that row as two lines, and the next such row falls into its place.
+TEST_F(RoundTest, PopupsTakeTurnsAndTheTopMultiplierIsAnAchievement) {
+  const std::string row = "Go G* G# R^ G^ Ro R* R#";
+  const std::string other = "Bo B* B# P^ B^ Po P* P#";
+  start({other, other, row, other, row});
+  for (int move = 0; move < 4; ++move) {
+    EXPECT_THAT(unlocks(), Not(HasSubstr("grp.BA.Maxed")));
+    touch({8, 4});
+    touch({8, 5});
+    advance(1700ms);
+    EXPECT_THAT(findPictures("popup_wumpet.png"), SizeIs(1));
+  }
+  EXPECT_THAT(unlocks(), HasSubstr("grp.BA.Maxed"));
+  advance(10s);
+  EXPECT_GE(device.mixer.timesPlayed("Wumpet"), 4);
+  EXPECT_FALSE(seesPicture("popup_wumpet.png"));
+}
+
 TEST_F(RoundTest, TheClockRunsOnBehindTheQuitQuestion) {
   start(kOneLine);
   askToQuit();
