@@ -33,7 +33,7 @@ class ProfileModal : public FormModal {
     } else {
       newExpBar(ui_, content(), user().experience).position = {kMiddle, 7};
       addHeading(core::t("profile_modal.your_account"), 74);
-      addPictureControls(138);
+      addPictureControls(144);
     }
     addRows();
   }

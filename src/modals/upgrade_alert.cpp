@@ -17,7 +17,7 @@ void showUpgradeAlert(const Context& ui) {
 
 void openPaidEditionPage(const Context& ui) {
   const core::Config& config = ui.config;
-  ui.platform.system.openURL(ui.device.android ? config.google_play_url + config.paid_bundle_id
+  ui.platform.system.openURL(ui.device.android ? "market://details?id=" + config.paid_bundle_id
                                                : config.app_store_url + config.paid_app_id);
 }
 

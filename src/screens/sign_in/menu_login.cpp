@@ -24,12 +24,12 @@ void MenuLogin::addControls(Group& controls) {
                    {.images = uix::buttonFiles(ui_, image),
                     .label = core::t(label),
                     .fontSize = 20,
-                    .scale = 0.8F,
+                    .scale = 0.76F,
                     .position = {x, 94},
                     .onRelease = uix::withTapSound(ui_, [this, purpose] { submit(purpose); })});
   };
-  addSubmit(Purpose::SignIn, "login/login_btn.png", "label.login_upper", -61);
-  addSubmit(Purpose::Registration, "login/register_btn.png", "label.register_upper", 61);
+  addSubmit(Purpose::SignIn, "login/login_btn.png", "label.login_upper", -62);
+  addSubmit(Purpose::Registration, "login/register_btn.png", "label.register_upper", 62);
 
   uix::newTextButton(ui_, controls,
                      {.width = 200,

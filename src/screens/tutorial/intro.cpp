@@ -10,13 +10,25 @@ namespace screens {
 namespace {
 
 constexpr int kPages = 8;
+constexpr float kPagerHeight = 24;
+
+// A page's picture leaves room for the header and the pager, but none for a status bar as well. It shrinks until its
+// lesson fits between `top` and `bottom`.
+Rect pageArea(Size picture, float centerX, float top, float bottom) {
+  constexpr float kLessonTop = 68;
+  constexpr float kLessonHeight = 388;
+  const float scale = std::min(1.0F, (bottom - top) / kLessonHeight);
+  const float y = (top + bottom) / 2 - (kLessonTop + kLessonHeight / 2) * scale;
+  return Rect::around({centerX, y}, {picture.width * scale, picture.height * scale}, kTop);
+}
 
 }  // namespace
 
 void Intro::createScene() {
-  addPages();
+  uix::Header& header = uix::newHeader(ui_, *this);
+  header.addRightButton("header/close_btn", uix::withTapSound(ui_, [this] { close(); }));
+  addPages(header.bounds().bottom());
   addPager();
-  uix::newHeader(ui_, *this).addRightButton("header/close_btn", uix::withTapSound(ui_, [this] { close(); }));
 }
 
 void Intro::enterScene() {
@@ -24,10 +36,11 @@ void Intro::enterScene() {
   services_.ads.hideBannerAd();
 }
 
-void Intro::addPages() {
+void Intro::addPages(float top) {
   std::vector<engine::Frame> pages;
   for (int page = 1; page <= kPages; ++page) pages.push_back(ui_.image(fmt::format("tutorial/tutorial_{}.png", page)));
-  add<PageStrip>(ui_, pages, [this](int page) { setPage(page); });
+  const Rect area = pageArea(pages.front().size, ui_.device.centerX, top, ui_.device.screenB - kPagerHeight);
+  add<PageStrip>(ui_, pages, area, [this](int page) { setPage(page); }).toBack();
 }
 
 void Intro::addPager() {

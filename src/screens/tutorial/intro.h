@@ -16,7 +16,7 @@ class Intro : public Screen {
   void createScene() override;
   void enterScene() override;
 
-  void addPages();
+  void addPages(float top);
   void addPager();
   void setPage(int page);
   void close();

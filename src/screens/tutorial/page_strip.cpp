@@ -4,15 +4,16 @@
 
 namespace screens {
 
-PageStrip::PageStrip(Group& parent, const uix::Context& ui, const std::vector<engine::Frame>& pages,
+PageStrip::PageStrip(Group& parent, const uix::Context& ui, const std::vector<engine::Frame>& pages, Rect area,
                      std::function<void(int)> onPage)
     : Group(parent), ui_(ui), pageCount_(static_cast<int>(pages.size())), onPage_(std::move(onPage)) {
   Rect screen = ui.device.screen();
   for (const engine::Frame& page : pages) {
     // A swipe may begin anywhere on the screen, which can be larger than the picture.
     add<engine::Rectangle>(screen);
-    add<engine::Image>(page).position = screen.center();
+    add<engine::Image>(page, area.size()).position = area.center();
     screen.x += screen.width;
+    area.x += screen.width;
   }
   onTouch = [this](const Touch& touch) {
     if (!slide_.isPending()) follow(touch);

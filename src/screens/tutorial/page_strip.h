@@ -10,8 +10,8 @@ namespace screens {
 // Full-screen pictures side by side, which the player swipes through.
 class PageStrip : public engine::Group {
  public:
-  // `onPage` is given the page, from 1, at the end of every swipe.
-  PageStrip(Group& parent, const uix::Context& ui, const std::vector<engine::Frame>& pages,
+  // The first page lies on `area`. `onPage` is given the page, from 1, at the end of every swipe.
+  PageStrip(Group& parent, const uix::Context& ui, const std::vector<engine::Frame>& pages, Rect area,
             std::function<void(int)> onPage);
 
  private:
