@@ -29,10 +29,11 @@ class TextTabs : public engine::Group {
   void addTab(std::string label, Action onPress) {
     constexpr float kGap = 12;
     const float left = labels_.empty() ? 0 : labels_.back()->bounds().right() + kGap;
-    auto& text = add<engine::Text>(
+    auto& tab = add<Group>();
+    auto& text = tab.add<engine::Text>(
         {.string = std::move(label), .font = {core::bold, 13}, .color = kInk, .anchor = kLeft, .position = {left, 0}});
-    auto& area = add<engine::Rectangle>(Rect::around(text.position, {text.width(), 32}, kLeft));
-    area.onTouch = [this, index = labels_.size(), onPress = std::move(onPress)](const Touch& touch) {
+    tab.add<engine::Rectangle>(Rect::around(text.position, {text.width(), 32}, kLeft));
+    tab.onTouch = [this, index = labels_.size(), onPress = std::move(onPress)](const Touch& touch) {
       if (touch.phase != TouchPhase::Began) return true;
       select(index);
       onPress();

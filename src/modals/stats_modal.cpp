@@ -70,7 +70,7 @@ void addLeaderboards(const Context& ui, engine::Group& body, const StatisticsRep
 
 void renderAchievement(const Context& ui, engine::Group& row, const AchievementDef& achievement) {
   const Rect plank = Rect::around({kList.width / 2, 0}, kAchievement, kTop);
-  const float middle = 17.5;
+  const float middle = 19;
   row.alpha = achievement.earned ? 1 : 0.4F;
   row.add<engine::Image>(ui.frame("modals/row_btn"), kAchievement).position = plank.center();
   row.add<engine::Image>(ui.sheetAchievements.frame("achievements/" + std::string(achievement.id)), Size{30, 30})

@@ -90,7 +90,7 @@ void Rows::addInvitationButtons(uix::PlayerRow& row, const ListItem& item) {
 }
 
 void Rows::addBadges(uix::PlayerRow& row, const ListItem& item) {
-  if (item.isWon) row.add<engine::Image>(ui_.frame("badges/won")).position = row.reserve(34);
+  if (item.isWon) row.add<engine::Image>(ui_.frame("badges/won")).place(kTopLeft, {0.5, 0.5});
   if (!item.hasUnread) return;
   auto& chat = row.add<engine::Image>(ui_.frame("badges/02"));
   chat.position = {53, 8};
