@@ -21,7 +21,7 @@ std::int64_t sortKeyOf(const platform::ProductRecord& product) {
 std::string amountOf(const platform::ProductRecord& product) {
   std::string digits = firstDigitsOf(product.title);
   if (digits.empty()) return product.title;
-  if (digits.size() >= 4 && digits.size() <= 6) digits.insert(digits.size() - 3, ",");
+  if (digits.size() >= 4 && digits.size() <= 6) digits.insert(digits.size() - 3, 1, ',');
   return digits;
 }
 
