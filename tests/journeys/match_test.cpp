@@ -178,6 +178,39 @@ TEST(Match, AStartThatComesTooLateIsStoredButOpensNoRound) {
   EXPECT_TRUE(isOnTheLeft(bob, kCrown));
 }
 
+TEST(Match, ALateStartLeavesTheNextUserOfTheDeviceAlone) {
+  auto [world, alice, bob] = Rivals(kFree);
+  disturb(world, "/round_started", {.delay = 5s});
+  alice.tap("START GAME");
+  waitUntilStartIsSent(alice);
+  alice.pressBack();
+  alice.advance(1s);
+  signOut(alice);
+  submitName(alice, "REGISTER", "Carol");
+  alice.advance(10s);
+  EXPECT_EQ(alice.user().user_name, "Carol");
+  EXPECT_EQ(stockOf(alice).lives, 5);
+}
+
+TEST(Match, CatchesUpWithWhatThePlayerDidOnAnotherDevice) {
+  auto [world, alice, bob] = Rivals();
+  Client& tablet = secondDevice(world, "Alice", {.device = DeviceKind::Tablet});
+  openMatch(tablet, "Bobby");
+  playRound(tablet);
+  alice.tap("START GAME");
+  waitToSee(alice, "This game has moved on");
+  EXPECT_TRUE(alice.sees("Not yet started"));
+
+  resign(tablet);
+  leaveMatch(tablet);
+  tablet.tap("Finished");
+  press(tablet, "menu/delete_small_btn");
+  alice.suspend();
+  alice.resume();
+  waitToSee(alice, "This game has been deleted.");
+  waitFor(alice, scene::kGames);
+}
+
 TEST(Match, APollReplyDuringARoundIsStoredAndLeavesTheRoundAlone) {
   auto [world, alice, bob] = Rivals();
   disturb(world, "games_and_invitations", {.delay = 8s});

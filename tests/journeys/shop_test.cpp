@@ -15,14 +15,6 @@ void addToCart(Client& player, std::size_t row, int quantity) {
   for (int i = 0; i < quantity; ++i) press(player, "modals/stepper_plus", row);
 }
 
-Client& secondDevice(World& world, const std::string& name, Setup setup = {}) {
-  Client& player = world.newClient(std::move(setup));
-  submitName(player, "LOG IN", name);
-  waitFor(player, scene::kGames);
-  player.advance(500ms);
-  return player;
-}
-
 void relaunch(Client& player) {
   player.quit();
   player.launch();

@@ -92,6 +92,14 @@ Client& registeredSocially(World& world, const std::string& name, Setup setup) {
   return player;
 }
 
+Client& secondDevice(World& world, const std::string& name, Setup setup) {
+  Client& player = world.newClient(std::move(setup));
+  submitName(player, "LOG IN", name);
+  waitFor(player, scene::kGames);
+  player.advance(500ms);
+  return player;
+}
+
 void chooseSetting(Client& player, std::string_view row) {
   player.tapPicture("header/settings_btn");
   tapAndWait(player, row);

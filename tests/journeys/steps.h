@@ -34,6 +34,8 @@ void submitName(Client& player, std::string_view button, const std::string& name
 // A new device whose player has made an account and closed the tutorial. The games list has had its first poll.
 Client& registered(World& world, const std::string& name, Setup setup = {});
 Client& registeredSocially(World& world, const std::string& name, Setup setup = {});
+// Another device of a player who has registered, on the games list as well.
+Client& secondDevice(World& world, const std::string& name, Setup setup = {});
 
 // From the games list.
 void chooseSetting(Client& player, std::string_view row);
