@@ -3,27 +3,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include "busiest_move.h"
 #include "support/round_sandbox.h"
 
 namespace {
 
-constexpr Duration kFrame = Duration(1s) / 60;
-
-// Swapping the middle of the bottom row removes that row. The other 56 tiles fall, and burst together as 14 lines.
-const support::BoardText kBusiest{
-    "B# B# B# B# B# B# B# B#", "Po Po Po Po Po Po Po Po", "B# B# B# B# B# B# B# B#", "Po Po Po Po Po Po Po Po",
-    "B# B# B# B# B# B# B# B#", "Po Po Po Po Po Po Po Po", "B# B# B# B# B# B# B# B#", "Go G* G# R^ G^ Ro R* R#",
-};
+using bench::kFrame;
 
 // What the whole app takes to update a frame, without drawing it, from the swap to the end of the move.
 void BusiestMove(benchmark::State& state) {
   std::vector<double> frames;
   for (auto _ : state) {
     support::RoundSandbox player;
-    player.enter(support::placementsOf(kBusiest));
+    player.enter(support::placementsOf(bench::kBusiest));
     player.advance(4s);
-    player.touch({8, 4});
-    player.touch({8, 5});
+    for (const game::Cell cell : bench::kBusiestSwap) player.touch(cell);
     double move = 0;
     while (player.board().isSwapping()) {
       player.device.advance(kFrame);
