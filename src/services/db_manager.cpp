@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "base/digest.h"
@@ -172,7 +173,7 @@ const std::vector<GameRecord>& DbManager::listingOf(const std::string& userId) {
 }
 
 void DbManager::reread(Listing& listing, const std::string& id) {
-  auto stored = selectGames(std::string(kSelectListed) + " AND id = ?", {listing.userId, id});
+  auto stored = selectGames(fmt::format("{} AND id = ?", kSelectListed), {listing.userId, id});
   const auto held = std::ranges::find(listing.games, id, &GameRecord::id);
   if (held == listing.games.end()) {
     if (!stored.empty()) listing.games.push_back(std::move(stored.front()));
