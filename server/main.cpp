@@ -49,6 +49,7 @@ Options optionsOf(const Settings& settings, const CertificateFiles& files, Netwo
                   .plainUrl = settings.plainUrl,
                   .secureUrl = settings.secureUrl,
                   .background = [&network](Lane lane, Job job) { network.runInBackground(lane, std::move(job)); },
+                  .defer = [&network](std::function<void()> call) { network.defer(std::move(call)); },
                   .log = log};
   if (options.plainUrl.empty()) options.plainUrl = urlOf("http", settings.hostName(), network.port());
   if (options.secureUrl.empty()) options.secureUrl = urlOf("https", settings.hostName(), network.tlsPort());

@@ -39,6 +39,9 @@ struct Options {
 
   std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
   std::function<void(Lane, Job)> background = [](Lane, const Job& job) { job()(); };
+  // Calls a function on the server's thread once the requests that have already arrived are handled, which lets them
+  // share one write to the disk.
+  std::function<void(std::function<void()>)> defer = [](const std::function<void()>& call) { call(); };
   std::function<void(std::string_view)> log = [](std::string_view) {};
 
   // For tests, which want speed and the same boards every time.

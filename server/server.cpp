@@ -5,16 +5,21 @@
 
 #include "server/api/accounts.h"
 #include "server/api/leaderboards.h"
+#include "server/commit_group.h"
 #include "server/data/replies.h"
+#include "server/delivery/post_office.h"
 #include "server/routes.h"
 
 namespace server {
 namespace {
 
-// A request with the one who waits for its answer.
+// A request on its way to its answer.
 struct Exchange {
   Request request;
   Respond respond;
+  Handler resume;  // Finishes it after work in the background; until then, the route's own handler serves.
+  Outcome outcome;
+  Aftermath aftermath;
 };
 
 Response maintenanceResponse() {
@@ -26,28 +31,62 @@ Response failureResponse() {
   return errorResponse(500, "Something went wrong on the server. Please try again.");
 }
 
+RouteMatch admit(const Request& request, const Options& options) {
+  const auto match = findRoute(request);
+  if (!match || (match->route.needs & Route::kSandbox && !options.sandbox)) refuseUnknownPath();
+  if (match->route.needs & Route::kTls && !request.secure) {
+    throw Refusal(errorResponse(403, "This request needs a secure connection."));
+  }
+  if (request.body.size() > kLargestBody) throw Refusal(tooLargeResponse());
+  return *match;
+}
+
+// A reply is remembered in the transaction that earned it, so that either both are stored or neither.
+Outcome runSigned(Call& call, const Handler& handler) {
+  call.user = accounts::authenticate(call);
+  const auto fingerprint = fingerprintOf(call.request);
+  if (!fingerprint) return handler(call);
+  if (auto body = findReply(call.db, *fingerprint, call.now)) return Response{.body = std::move(*body)};
+
+  const int changesBefore = call.db.changeCount();
+  Outcome outcome = handler(call);
+  const auto* response = std::get_if<Response>(&outcome);
+  if (response && call.db.changeCount() != changesBefore)
+    rememberReply(call.db, *fingerprint, response->body, call.now);
+  return outcome;
+}
+
+// A failure in the background is thrown again on the server's thread, where it is answered like any other.
+Handler workOn(const Later& later) {
+  try {
+    return later.work();
+  } catch (...) {
+    return [failure = std::current_exception()](Call&) -> Outcome { std::rethrow_exception(failure); };
+  }
+}
+
 }  // namespace
 
 class Server::Dispatcher {
  public:
-  explicit Dispatcher(Options options)
-      : services_(std::move(options)),
-        maintenanceFile_(services_.options.dataDir / "maintenance"),
-        mailer_(makeMailer(services_.options)),
-        pushService_(makePushService(services_.options)) {}
+  explicit Dispatcher(Options options) : services_(std::move(options)) {}
 
   const Services& services() const { return services_; }
 
-  // `handler` finishes a request that went to the background; without one, the route's own begins it.
-  void dispatch(const std::shared_ptr<Exchange>& exchange, const Handler& handler = nullptr) {
-    Outcome outcome = outcomeOf(exchange->request, handler);
-    if (auto* response = std::get_if<Response>(&outcome)) return exchange->respond(std::move(*response));
-    if (auto* listen = std::get_if<Listen>(&outcome)) {
-      return live_.wait(listen->userId, listen->cursor, std::move(exchange->respond), now());
+  void dispatch(const std::shared_ptr<Exchange>& exchange) {
+    if (isUnderMaintenance()) return exchange->respond(maintenanceResponse());
+    try {
+      run(*exchange);
+    } catch (Refusal& refusal) {
+      exchange->outcome = std::move(refusal.response);
+    } catch (const std::exception& error) {
+      log(fmt::format("{} {} failed: {}", exchange->request.method, exchange->request.path(), error.what()));
+      // Some failures take the whole group with them, and then nobody else must join it.
+      group_.commit();
+      return exchange->respond(failureResponse());
     }
-    services_.options.background(Lane::Hashing, [this, exchange, later = std::get<Later>(std::move(outcome))] {
-      return [this, exchange, next = workOn(later)] { dispatch(exchange, next); };
-    });
+    group_.join(
+        [this, exchange](bool isStored) { isStored ? conclude(exchange) : exchange->respond(failureResponse()); });
   }
 
   void tick() {
@@ -58,108 +97,68 @@ class Server::Dispatcher {
     services_.attemptsByAddress.forgetExpired(time);
     if (isUnderMaintenance()) return;
     try {
+      group_.commit();
       closePastWeeks(time);
       forgetOldReplies(services_.db, time);
     } catch (const std::exception& error) {
-      services_.options.log(fmt::format("housekeeping failed: {}", error.what()));
+      log(fmt::format("housekeeping failed: {}", error.what()));
     }
   }
 
  private:
   Time now() const { return std::chrono::floor<std::chrono::seconds>(services_.options.clock()); }
-
+  void log(std::string_view line) const { services_.options.log(line); }
   bool isUnderMaintenance() const { return ::access(maintenanceFile_.c_str(), F_OK) == 0; }
 
-  // A failure in the background is thrown again on the server's thread, where it is answered like any other.
-  static Handler workOn(const Later& later) {
-    try {
-      return later.work();
-    } catch (...) {
-      return [failure = std::current_exception()](Call&) -> Outcome { std::rethrow_exception(failure); };
-    }
+  void run(Exchange& exchange) {
+    const RouteMatch match = admit(exchange.request, services_.options);
+    const Handler handler = exchange.resume ? exchange.resume : match.route.handler;
+    Call call(services_, now(), exchange.request, match.id);
+    closePastWeeks(call.now);
+    group_.open();
+    Transaction transaction(services_.db);
+    exchange.outcome = match.route.needs & Route::kSignature ? runSigned(call, handler) : handler(call);
+    transaction.commit();
+    exchange.aftermath = std::move(call.aftermath);
   }
 
-  Outcome outcomeOf(const Request& request, const Handler& handler) {
-    if (isUnderMaintenance()) return maintenanceResponse();
-    try {
-      const RouteMatch match = admit(request);
-      const Time time = now();
-      closePastWeeks(time);
-      Call call(services_, time, request, match.id);
-      Transaction transaction(services_.db);
-      const Handler& step = handler ? handler : match.route.handler;
-      Outcome outcome = match.route.needs & Route::kSignature ? runSigned(call, step) : step(call);
-      transaction.commit();
-      deliver(call);
-      return outcome;
-    } catch (Refusal& refusal) {
-      return std::move(refusal.response);
-    } catch (const std::exception& error) {
-      services_.options.log(fmt::format("{} {} failed: {}", request.method, request.path(), error.what()));
-      return failureResponse();
+  void conclude(const std::shared_ptr<Exchange>& exchange) {
+    deliver(std::exchange(exchange->aftermath, {}));
+    if (auto* response = std::get_if<Response>(&exchange->outcome)) return exchange->respond(std::move(*response));
+    if (auto* listen = std::get_if<Listen>(&exchange->outcome)) {
+      return live_.wait(listen->userId, listen->cursor, std::move(exchange->respond), now());
     }
-  }
-
-  RouteMatch admit(const Request& request) const {
-    const auto match = findRoute(request);
-    if (!match || (match->route.needs & Route::kSandbox && !services_.options.sandbox)) refuseUnknownPath();
-    if (match->route.needs & Route::kTls && !request.secure) {
-      throw Refusal(errorResponse(403, "This request needs a secure connection."));
-    }
-    if (request.body.size() > kLargestBody) throw Refusal(tooLargeResponse());
-    return *match;
-  }
-
-  // A reply is remembered in the transaction that earned it, so that either both are stored or neither.
-  static Outcome runSigned(Call& call, const Handler& handler) {
-    call.user = accounts::authenticate(call);
-    const auto fingerprint = fingerprintOf(call.request);
-    if (!fingerprint) return handler(call);
-    if (auto body = findReply(call.db, *fingerprint, call.now)) return Response{.body = std::move(*body)};
-
-    const int changesBefore = call.db.changeCount();
-    Outcome outcome = handler(call);
-    const auto* response = std::get_if<Response>(&outcome);
-    if (response && call.db.changeCount() != changesBefore)
-      rememberReply(call.db, *fingerprint, response->body, call.now);
-    return outcome;
+    services_.options.background(Lane::Hashing, [this, exchange, later = std::get<Later>(exchange->outcome)] {
+      return [this, exchange, resume = workOn(later)] {
+        exchange->resume = resume;
+        dispatch(exchange);
+      };
+    });
   }
 
   void closePastWeeks(Time time) {
     if (openWeek_ == leaderboards::weekOf(time)) return;
+    group_.commit();
     Context context(services_, time);
     Transaction transaction(services_.db);
     leaderboards::closePastWeeks(context);
     transaction.commit();
     openWeek_ = leaderboards::weekOf(time);
-    deliver(context);
+    deliver(context.aftermath);
   }
 
-  void deliver(const Context& committed) {
-    const Aftermath& aftermath = committed.aftermath;
-    for (const std::string& line : aftermath.logLines) services_.options.log(line);
-    for (const Notice& notice : aftermath.notices) live_.publish(notice, committed.now);
-    for (const Push& push : aftermath.pushes)
-      sendInBackground("push message", [this, push] { pushService_->send(push); });
-    for (const Mail& mail : aftermath.mails) sendInBackground("mail", [this, mail] { mailer_->send(mail); });
-  }
-
-  void sendInBackground(const char* what, std::function<void()> send) {
-    services_.options.background(Lane::Delivery, [this, what, send = std::move(send)]() -> std::function<void()> {
-      try {
-        send();
-        return [] {};
-      } catch (const std::exception& error) {
-        return [this, line = fmt::format("a {} was lost: {}", what, error.what())] { services_.options.log(line); };
-      }
-    });
+  void deliver(const Aftermath& aftermath) {
+    for (const std::string& line : aftermath.logLines) log(line);
+    for (const Notice& notice : aftermath.notices) live_.publish(notice, now());
+    for (const Push& push : aftermath.pushes) postOffice_.send(push);
+    for (const Mail& mail : aftermath.mails) postOffice_.send(mail);
   }
 
   Services services_;
-  std::string maintenanceFile_;
-  std::unique_ptr<Mailer> mailer_;
-  std::unique_ptr<PushService> pushService_;
+  CommitGroup group_{services_};
+  PostOffice postOffice_{services_.options};
   LiveChannel live_;
+  std::string maintenanceFile_ = services_.options.dataDir / "maintenance";
   Time lastTick_;
   std::optional<std::int64_t> openWeek_;
 };

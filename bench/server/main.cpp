@@ -1,5 +1,5 @@
 // The real server on a database of 100,000 users and 300,000 matches, through loopback. The folder is a temporary one,
-// so TMPDIR chooses the disk.
+// so TMPDIR chooses the disk. Requests come on many connections at once, as they do from players.
 
 #include <algorithm>
 #include <chrono>
@@ -28,7 +28,7 @@ using server::test::ServerProcess;
 
 constexpr int kUsers = 100'000;
 constexpr int kMatchesStartedByEach = 3;
-constexpr int kConnections = 16;
+constexpr int kConnections = 32;
 constexpr int kSlices = 10;
 constexpr int kSubscribers = 10'000;
 constexpr char kKey[] = "0123456789abcdef0123456789abcdef01234567";
@@ -173,8 +173,8 @@ void run() {
   const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
   SQLite::Database bare(folder.path() / "bare.sqlite", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
 
-  compare("unchanged polls", requests(port, unchangedPoll), "GET /", requests(port, status), 10'000, 0.25);
-  compare("turns", requests(port, turn), "bare durable commits", bareCommits(bare), 2'000, 0.5);
+  compare("unchanged polls", requests(port, unchangedPoll), "GET /", requests(port, status), 4'000, 0.25);
+  compare("turns", requests(port, turn), "bare durable commits", bareCommits(bare), 800, 0.5);
   measureSubscribers(process, port);
 }
 

@@ -67,7 +67,8 @@ Database::Database(const fs::path& dataDir, bool syncToDisk)
                                                      SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, kBusyTimeoutMs)) {
   connection_->exec(syncToDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
   connection_->exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY;");
-  connection_->exec("PRAGMA cache_size = -65536");  // In KiB.
+  // In KiB and in pages. Many commits walk the whole cache, so a larger one makes them slower.
+  connection_->exec("PRAGMA cache_size = -16384; PRAGMA wal_autocheckpoint = 4000;");
   migrate();
 }
 
@@ -115,17 +116,21 @@ void Database::migrate() {
   }
 }
 
-Transaction::Transaction(Database& db) : db_(db) {
-  db_.run("BEGIN");
+Transaction::Transaction(Database& db) : db_(db), isInner_(db.openTransactions_ > 0) {
+  db_.run(isInner_ ? Sql("SAVEPOINT step") : Sql("BEGIN"));
+  ++db_.openTransactions_;
 }
 
 Transaction::~Transaction() {
-  if (!committed_) db_.connection_->tryExec("ROLLBACK");
+  if (committed_) return;
+  db_.connection_->tryExec(isInner_ ? "ROLLBACK TO step; RELEASE step" : "ROLLBACK");
+  --db_.openTransactions_;
 }
 
 void Transaction::commit() {
-  db_.run("COMMIT");
+  db_.run(isInner_ ? Sql("RELEASE step") : Sql("COMMIT"));
   committed_ = true;
+  --db_.openTransactions_;
 }
 
 }  // namespace server

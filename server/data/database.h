@@ -117,9 +117,10 @@ class Database {
 
   std::unique_ptr<SQLite::Database> connection_;
   std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> statements_;
+  int openTransactions_ = 0;
 };
 
-// Rolls back unless it was committed.
+// Rolls back unless it was committed. One inside another is on the disk only once the outer is committed too.
 class Transaction {
  public:
   explicit Transaction(Database& db);
@@ -131,6 +132,7 @@ class Transaction {
 
  private:
   Database& db_;
+  bool isInner_;
   bool committed_ = false;
 };
 

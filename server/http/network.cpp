@@ -115,6 +115,10 @@ void Network::runInBackground(Lane lane, Job job) {
   });
 }
 
+void Network::defer(std::function<void()> call) {
+  asio::post(loop_->io, std::move(call));
+}
+
 void Network::serve(Server& server) {
   Loop& loop = *loop_;
   loop.plain.accept([&](Socket socket, std::string peer) {

@@ -19,8 +19,9 @@ class Network {
   std::uint16_t port() const;
   std::uint16_t tlsPort() const;
 
-  // For Options::background.
+  // For the Options of the same purpose.
   void runInBackground(Lane lane, Job job);
+  void defer(std::function<void()> call);
 
   // Until SIGTERM or SIGINT; then it waits for the mail that is on its way.
   void serve(Server& server);

@@ -117,6 +117,29 @@ TEST_F(Safety, AWriteThatFailsLeavesNothingHalfDone) {
   EXPECT_TRUE(send(request).contains("game"));
 }
 
+TEST_F(Safety, RequestsThatShareACommitAreAnsweredOnlyAsItTurnsOut) {
+  std::vector<std::function<void()>> deferred;
+  options.defer = [&deferred](std::function<void()> call) { deferred.push_back(std::move(call)); };
+  restart();
+  std::vector<int> statuses;
+  const auto submit = [&](const Request& request) {
+    server->handle(request, [&statuses](const Response& response) { statuses.push_back(response.status); });
+  };
+  // Only the chat line fails, and as a full disk may: it takes the whole open transaction with it.
+  tamper("CREATE TRIGGER full BEFORE INSERT ON messages BEGIN SELECT RAISE(ROLLBACK, 'disk full'); END");
+  submit(signedRequest(eve, "purchases/free_lives"));
+  submit(signedRequest(alice, "messages/create", {{"game_id", game}, {"msg", "Hi"}}));
+  submit(signedRequest(bob, "purchases/free_lives"));
+  submit(signedRequest(bob, "purchases/free_lives"));
+  submit(signedRequest(bob, "statistics"));
+  EXPECT_THAT(statuses, testing::ElementsAre(500, 500));
+  deferred.back()();
+  EXPECT_THAT(statuses, testing::ElementsAre(500, 500, 200, 200, 200));
+  restart();
+  EXPECT_EQ(stockOf(eve)["lives"], 5);
+  EXPECT_EQ(stockOf(bob)["lives"], 10);
+}
+
 TEST_F(Safety, MaintenanceAnswersEverything) {
   base::writeFile(folder.path() / "maintenance", "");
   for (const Json& reply : {send({}), post(alice, path + "resign"), logIn("Alice")}) {
