@@ -68,25 +68,31 @@ void addLeaderboards(const Context& ui, engine::Group& body, const StatisticsRep
   newLeaderboardReset(ui, body, {.bl_reset = data.bl_reset.value_or("-"), .color = kInk, .position = {kMiddle, 209}});
 }
 
-void renderAchievement(const Context& ui, engine::Group& row, const AchievementDef& achievement) {
+void renderAchievement(const Context& ui, engine::Group& view, const AchievementDef& achievement) {
   const Rect plank = Rect::around({kList.width / 2, 0}, kAchievement, kTop);
-  const float middle = 19;
+  constexpr float kLine = 19;
+  // Faded straight onto the light paper, a row could not be read.
+  auto& socket = view.add<engine::Image>(ui.frame("modals/row_btn"), kAchievement);
+  socket.position = plank.center();
+  socket.tint = Color::grey(70);
+
+  auto& row = view.add<engine::Group>();
   row.alpha = achievement.earned ? 1 : 0.4F;
   row.add<engine::Image>(ui.frame("modals/row_btn"), kAchievement).position = plank.center();
   row.add<engine::Image>(ui.sheetAchievements.frame("achievements/" + std::string(achievement.id)), Size{30, 30})
-      .position = {plank.x + 21, middle};
+      .position = {plank.x + 21, kLine};
 
   ShadowText::Options text{.string = std::string(achievement.title),
                            .font = core::bold,
                            .fontSize = 13.5,
                            .shrinkToWidth = plank.width - 50,
                            .anchor = kLeft,
-                           .position = {plank.x + 42, middle - 5}};
+                           .position = {plank.x + 42, kLine - 5}};
   row.add<ShadowText>(text);
   text.string = achievement.description;
   text.fontSize = 7.5;
   text.textColor = kCaption;
-  text.position.y = middle + 8;
+  text.position.y = kLine + 8;
   row.add<ShadowText>(text);
 }
 

@@ -3,11 +3,20 @@
 #include "engine/shapes.h"
 
 namespace screens {
+namespace {
+
+// Rows slide under the top edge of the box.
+constexpr float kRim = 1;
+
+}  // namespace
 
 ListBox::ListBox(Group& parent, const uix::Context& ui, Rect area, Rows& rows)
-    : Group(parent), rows_(rows), emptyTab_(add<EmptyTab>(ui, area)), table_(add<engine::TableView>(area.size())) {
+    : Group(parent),
+      rows_(rows),
+      emptyTab_(add<EmptyTab>(ui, area)),
+      table_(add<engine::TableView>(Size{area.width, area.height - kRim})) {
   constexpr float kPlantsHeight = 30;
-  table_.position = area.at(kTopLeft);
+  table_.place(kBottom, area.at(kBottom));
 
   auto& glass = add<engine::Image>(ui.frame("menu/list_box"), area.size());
   glass.position = area.center();
