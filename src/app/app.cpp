@@ -48,8 +48,9 @@ App::App(const platform::Platform& platform, core::Config config, platform::Laun
       listeners_(ui_, services_) {
   platform.analytics.start(ui_.config.analytics_key);
   platform.notifications.setBadgeNumber(0);
-  if (ui_.settings.relentless >= kRelentlessLaunches)
+  if (ui_.settings.relentless >= kRelentlessLaunches) {
     services_.achievements.StoreUnlock(services::achievement::kRelentless);
+  }
 
   defineScenes(context_, bg_);
   scenes_.effect = {500ms};

@@ -24,8 +24,9 @@ const unsigned char* bytesOf(std::string_view data) {
 std::string digest(const EVP_MD* kind, std::string_view data) {
   DigestBuffer out{};
   unsigned size = 0;
-  if (!EVP_Digest(start(data), data.size(), out.data(), &size, kind, nullptr))
+  if (!EVP_Digest(start(data), data.size(), out.data(), &size, kind, nullptr)) {
     throw std::runtime_error("digest failed");
+  }
   return {out.begin(), out.begin() + size};
 }
 

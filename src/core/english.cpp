@@ -165,7 +165,7 @@ constexpr Entry _en[] = {
     {"row.you_started", "You have started a round."},
 
     {"settings_menu.android_title", "Device Settings"},
-    {"settings_menu.colorblind_label", "Color Blind Mode"},
+    {"settings_menu.colorblind_label", "Colour Blind Mode"},
     {"settings_menu.edit_label", "Your Profile"},
     {"settings_menu.game_setup_label", "Audio & Game Setup"},
     {"settings_menu.gamecenter_label", "Game Center"},
@@ -190,7 +190,7 @@ constexpr Entry _en[] = {
     {"tips.nonfacetip1", "Tap + and pick Random Opponent to meet someone new."},
     {"tips.nonfacetip2", "Save your email under Password settings, in case you ever forget your password."},
     {"tips.tip1",
-     "A line is four tiles of one color with four different symbols, or of one symbol in four different colors."},
+     "A line is four tiles of one colour with four different symbols, or of one symbol in four different colours."},
     {"tips.tip2", "Four identical tiles make a line too, across or down."},
     {"tips.tip3", "You can swap any two tiles, however far apart. A swap that makes no line costs nothing."},
     {"tips.tip4", "Chain reactions and two lines at once raise your multiplier, all the way to x5."},

@@ -46,14 +46,22 @@ void SdlMixer::playLooping(int channel, Handle sound) {
 void SdlMixer::stop(int channel) {
   channels_.at(channel).onFinished = nullptr;
   if (!device_) return;
-  channel == kStreamChannel ? Mix_HaltMusic() : Mix_HaltChannel(channel);
+  if (channel == kStreamChannel) {
+    Mix_HaltMusic();
+  } else {
+    Mix_HaltChannel(channel);
+  }
 }
 
 void SdlMixer::fadeOut(int channel, platform::Duration time) {
   channels_.at(channel).onFinished = nullptr;
   if (!device_) return;
   const auto milliseconds = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(time).count());
-  channel == kStreamChannel ? Mix_FadeOutMusic(milliseconds) : Mix_FadeOutChannel(channel, milliseconds);
+  if (channel == kStreamChannel) {
+    Mix_FadeOutMusic(milliseconds);
+  } else {
+    Mix_FadeOutChannel(channel, milliseconds);
+  }
 }
 
 void SdlMixer::setVolume(int channel, float volume) {
@@ -113,7 +121,11 @@ void SdlMixer::play(int channel, Sound& sound, bool looping) {
 
 void SdlMixer::applyVolume(int channel) {
   const auto volume = static_cast<int>(std::lround(channels_[channel].volume * MIX_MAX_VOLUME));
-  channel == kStreamChannel ? Mix_VolumeMusic(volume) : Mix_Volume(channel, volume);
+  if (channel == kStreamChannel) {
+    Mix_VolumeMusic(volume);
+  } else {
+    Mix_Volume(channel, volume);
+  }
 }
 
 }  // namespace desktop

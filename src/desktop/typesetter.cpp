@@ -10,6 +10,7 @@ constexpr std::size_t kWidthsRemembered = 2048;
 constexpr int kRim = 1;
 constexpr int kWidestLine = 4096;
 constexpr SDL_Color kInk{255, 255, 255, 255};
+constexpr std::string_view kEastAsianFallback = "FallbackEastAsian";
 
 void startFonts() {
   if (TTF_Init() != 0) throwSdlError("cannot set type");
@@ -101,12 +102,18 @@ Typesetter::Face& Typesetter::faceNamed(std::string_view name) {
   return faces_.emplace(name, std::move(face)).first->second;
 }
 
-std::vector<Typesetter::Run> Typesetter::runsOf(std::string_view line, std::string_view fontName) {
-  Face& own = faceNamed(fontName);
+Typesetter::Face& Typesetter::faceFor(char32_t character, std::string_view fontName) {
   const std::string_view fallback = fontName.ends_with("Bold") ? "FallbackBold" : "Fallback";
+  for (const std::string_view name : {fontName, fallback, kEastAsianFallback}) {
+    if (Face& face = faceNamed(name); TTF_GlyphIsProvided32(face.ruler.get(), character)) return face;
+  }
+  return faceNamed(fallback);
+}
+
+std::vector<Typesetter::Run> Typesetter::runsOf(std::string_view line, std::string_view fontName) {
   std::vector<Run> runs;
   for (const char32_t character : printableCharacters(line)) {
-    Face* face = TTF_GlyphIsProvided32(own.ruler.get(), character) ? &own : &faceNamed(fallback);
+    Face* face = &faceFor(character, fontName);
     if (runs.empty() || runs.back().face != face) runs.push_back({face});
     runs.back().text += base::encodeUtf8({&character, 1});
   }

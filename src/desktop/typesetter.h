@@ -13,7 +13,8 @@
 
 namespace desktop {
 
-// Sets single lines of type. What a font lacks is taken from the fallback font of the same weight.
+// Sets single lines of type. What a font lacks is taken from the fallback font of the same weight, or else from
+// the one for Chinese, Japanese and Korean.
 class Typesetter {
  public:
   explicit Typesetter(std::filesystem::path fontFolder);
@@ -48,6 +49,7 @@ class Typesetter {
   };
 
   Face& faceNamed(std::string_view name);
+  Face& faceFor(char32_t character, std::string_view fontName);
   std::vector<Run> runsOf(std::string_view line, std::string_view fontName);
 
   Library<TTF_Quit> library_;

@@ -66,8 +66,9 @@ std::vector<Frame> ImageSheet::framesStartingWith(std::string_view prefix) const
 
 Assets::Assets(platform::Canvas& canvas, Options options) : canvas_(canvas), options_(std::move(options)) {
   const base::Json index = readIndex(options_.folder / "images.json");
-  for (const auto& [name, size] : index.items())
+  for (const auto& [name, size] : index.items()) {
     imageSizes_[name] = {numberAt(size, "width"), numberAt(size, "height")};
+  }
 }
 
 const ImageSheet& Assets::newImageSheet(std::string_view name) {
@@ -81,8 +82,9 @@ ImageSheet Assets::readSheet(const std::filesystem::path& file) {
   const base::Json index = readIndex(file);
   const base::Json& pages = index.at("sheet").at("pages");
   std::vector<std::shared_ptr<Picture>> pictures;
-  for (const base::Json& page : pages)
+  for (const base::Json& page : pages) {
     pictures.push_back(pictureAt(file.parent_path() / page.at("file").get<std::string>()));
+  }
 
   ImageSheet sheet(*this);
   for (const base::Json& data : index.at("sheet").at("frames")) {
@@ -99,8 +101,9 @@ ImageSheet Assets::readSheet(const std::filesystem::path& file) {
 
 Frame Assets::image(std::string_view name) {
   const auto found = imageSizes_.find(name);
-  if (found != imageSizes_.end())
+  if (found != imageSizes_.end()) {
     return wholePicture(found->first, pictureAt(options_.folder / "images" / name), found->second);
+  }
   reportMissing("image " + std::string(name));
   return {.name = std::string(name)};
 }

@@ -74,8 +74,9 @@ void Node::toFront() {
 void Node::toBack() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  if (const auto self = findChild(siblings, *this); self != siblings.end())
+  if (const auto self = findChild(siblings, *this); self != siblings.end()) {
     std::rotate(siblings.begin(), self, self + 1);
+  }
 }
 
 Tween Node::transition(Transition to) {

@@ -156,8 +156,9 @@ void Painter::addPolygon(std::span<const Vertex> corners) {
 
   const int first = static_cast<int>(vertices_.size());
   vertices_.insert(vertices_.end(), polygon_.begin(), polygon_.end());
-  for (int i = 2; i < static_cast<int>(polygon_.size()); ++i)
+  for (int i = 2; i < static_cast<int>(polygon_.size()); ++i) {
     indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+  }
 }
 
 // Sutherland and Hodgman's step.
@@ -169,8 +170,9 @@ void Painter::cutAt(const Edge& edge) {
     const float depthHere = dot(here.position - edge.point, edge.inwards);
     const float depthNext = dot(next.position - edge.point, edge.inwards);
     if (depthHere >= 0) scratch_.push_back(here);
-    if ((depthHere >= 0) != (depthNext >= 0))
+    if ((depthHere >= 0) != (depthNext >= 0)) {
       scratch_.push_back(between(here, next, depthHere / (depthHere - depthNext)));
+    }
   }
   std::swap(polygon_, scratch_);
 }

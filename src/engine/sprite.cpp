@@ -38,8 +38,9 @@ void Sprite::showFrame(int number) {
   playing_.cancel();
   const Clip& clip = clips_[current_];
   const int existing = std::clamp(number, 1, static_cast<int>(clip.frames.size()));
-  if (existing != number)
+  if (existing != number) {
     stage().assets().reportMissing("frame " + std::to_string(number) + " of " + clip.sequence.frames);
+  }
   setFrameNumber(existing);
 }
 

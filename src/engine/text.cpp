@@ -62,8 +62,9 @@ void Text::paint(Painter& painter) {
 
   const Point topLeft = localBounds().at(kTopLeft);
   for (const Line& line : lines_) {
-    if (line.rendered.texture)
+    if (line.rendered.texture) {
       painter.drawText(line.rendered, Rect::around(topLeft + line.box.at(kTopLeft), line.box.size(), kTopLeft), color);
+    }
   }
 }
 

@@ -29,10 +29,7 @@ void Pressable::track(const Touch& touch) {
     showPressed(true);
     takeFocus();
     call(onPress);
-  } else if (touch.phase == TouchPhase::Cancelled) {
-    showPressed(false);
-    releaseFocus();
-  } else if (!stageBounds().grownBy(kSlop).contains(touch.position)) {
+  } else if (touch.phase == TouchPhase::Cancelled || !stageBounds().grownBy(kSlop).contains(touch.position)) {
     letGo();
   } else if (touch.phase == TouchPhase::Ended && hasFocus()) {
     letGo();

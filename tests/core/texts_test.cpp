@@ -1,13 +1,10 @@
-#include <regex>
-#include <sstream>
-
 #include <gmock/gmock.h>
 
-#include "base/files.h"
 #include "core/english.h"
 #include "core/translations.h"
 #include "core/utils.h"
 #include "engine/types.h"
+#include "support/sources.h"
 
 namespace core {
 namespace {
@@ -29,22 +26,10 @@ TEST(Translations, NameMonths) {
 
 // A literal is a key when it is given to `t` or begins with one of the table's groups. Numbered keys are tried with 1.
 TEST(Translations, HoldEveryKeyThatTheSourcesUse) {
-  const std::regex use(
+  const auto uses = support::findInSources(
       R"re(\bt\("([^"]+)"[,)]|"((?:alert|android|btn|facebook|friends|label|modal|name|notification|)re"
       R"re(placeholder|profile_modal|row|settings_menu|tab|tips|title|twitter|welcome)\.[\w?]+)["{])re");
-  int uses = 0;
-  for (const auto& file : std::filesystem::recursive_directory_iterator(BRAMBLIX_SOURCE_DIR)) {
-    if (!file.is_regular_file() || file.path().filename() == "english.cpp") continue;
-    std::istringstream source(base::readFile(file.path()).value());
-    for (std::string line; std::getline(source, line);) {
-      if (line.find('"') == std::string::npos || line.starts_with('#')) continue;
-      for (std::sregex_iterator match(line.begin(), line.end(), use), end; match != end; ++match, ++uses) {
-        const std::string key = match->str(1) + match->str(2);
-        EXPECT_TRUE(englishText(key) || englishText(key + '1')) << key << " in " << file.path();
-      }
-    }
-  }
-  EXPECT_GT(uses, 0);
+  for (const auto& [key, file] : uses) EXPECT_TRUE(englishText(key) || englishText(key + '1')) << key << " in " << file;
 }
 
 TEST(Utils, ShortenCountsCharacters) {

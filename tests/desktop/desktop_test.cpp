@@ -127,7 +127,8 @@ TEST_F(Headless, AStallIsNotOneHugeStep) {
 }
 
 TEST_F(Headless, TextIsDrawnAsWideAsItWasMeasuredAtAnyScale) {
-  for (const std::string_view line : {"A little illicit WAVE of 1111 lilies", "Lives: ∞ ★ ☂ Жук", "bad \xFF bytes"}) {
+  for (const std::string_view line :
+       {"A little illicit WAVE of 1111 lilies", "Lives: ∞ ★ ☂ Жук 海", "bad \xFF bytes"}) {
     for (const float scale : {1.F, 1.625F, 4.F}) {
       const platform::Font font{core::bold, 9.5};
       const auto text = desktop.canvas.renderText(line, font, scale);
@@ -138,6 +139,7 @@ TEST_F(Headless, TextIsDrawnAsWideAsItWasMeasuredAtAnyScale) {
   }
   EXPECT_EQ(desktop.canvas.measureText("☂", {core::bold, 10}).width,
             desktop.canvas.measureText("☂", {"FallbackBold", 10}).width);
+  EXPECT_NEAR(desktop.canvas.measureText("海のえび", {core::bold, 10}).width, 40, 0.1) << "these glyphs are square";
 }
 
 TEST_F(Headless, WithoutADeviceSoundsStillTakeTheirTimeAndEnd) {

@@ -76,7 +76,7 @@ TEST(GameSetup, PutsColourMarksOnTheTilesAndStillsTheWater) {
   EXPECT_FALSE(alice.seesPicture("modals/check_2"));
   EXPECT_EQ(savedSettings(alice).lowfx, 0);
 
-  alice.tap("Color Blind Mode");
+  alice.tap("Colour Blind Mode");
   alice.tap("Reduced Effects");
   answerAlert(alice, "Enable");
   EXPECT_THAT(alice.findPictures("modals/check_2"), SizeIs(2));

@@ -53,8 +53,9 @@ class Extractor {
       styled_ |= name == "class";
       std::string value = substitute(textOf(each->children->content), variables);
       if (name == "href") value = define(value.substr(1), element, variables);
-      if (value.starts_with("url(#"))
+      if (value.starts_with("url(#")) {
         value = "url(" + define(value.substr(5, value.size() - 6), element, variables) + ")";
+      }
       result += fmt::format(R"( {}="{}")", name, escaped(value));
     }
     return result;

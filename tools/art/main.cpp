@@ -68,8 +68,9 @@ std::string describeImages(std::span<const Picture> pictures) {
 
 std::string listSizes(std::span<const Picture> pictures) {
   std::string list;
-  for (const Picture& picture : pictures)
+  for (const Picture& picture : pictures) {
     list += fmt::format("{} {} × {}\n", picture.name, picture.box.width, picture.box.height);
+  }
   return list;
 }
 

@@ -86,8 +86,9 @@ std::string describeSheet(const std::vector<Page>& pages) {
   for (const Page& page : pages) {
     files.push_back(fmt::format(R"({{"file": {:?}, "sheetContentWidth": {}, "sheetContentHeight": {}}})",
                                 std::filesystem::path(page.file).filename().string(), page.width, page.height));
-    for (const Placement& frame : page.frames)
+    for (const Placement& frame : page.frames) {
       byName[frame.rendering->picture->name] = describeFrame(files.size(), frame);
+    }
   }
   std::vector<std::string> frames, index;
   for (const auto& [name, frame] : byName) {

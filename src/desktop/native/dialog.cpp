@@ -116,7 +116,11 @@ engine::Group& Dialog::addButtons(engine::Group& card, const std::vector<Choice>
         {.label = choice.label, .area = area, .enamel = choice.enamel, .onPress = [this, action = choice.onPress] {
            closeThen(action);
          }}));
-    inRow ? area.x += share + kButtonGap : area.y += Button::kHeight + kButtonGap;
+    if (inRow) {
+      area.x += share + kButtonGap;
+    } else {
+      area.y += Button::kHeight + kButtonGap;
+    }
   }
   return buttons;
 }

@@ -138,8 +138,12 @@ void FieldView::follow(const Touch& touch) {
   const std::size_t place = placeAt(toLocal(touch.position).x);
   if (touch.phase == TouchPhase::Began) {
     const bool isSecondClick = lastClick_ && now() - *lastClick_ < kDoubleClick && place == lastClickPlace_;
-    isSecondClick ? editor_.selectWordAt(place) : editor_.moveCaret(place, false);
-    if (!isSecondClick) takeFocus();
+    if (isSecondClick) {
+      editor_.selectWordAt(place);
+    } else {
+      editor_.moveCaret(place, false);
+      takeFocus();
+    }
     lastClick_ = now();
     lastClickPlace_ = place;
   } else if (touch.phase == TouchPhase::Moved && hasFocus()) {
