@@ -28,6 +28,7 @@ class DeviceSettingsModal : public FormModal {
     addDivider(82);
     addHeading(core::t("settings_menu.push_label"), 110);
     for (int mode = 0; mode < kPushModes; ++mode) addRadioButton(mode);
+    addMascot();
     showPushMode();
   }
 

@@ -21,6 +21,12 @@ void FormModal::addDivider(float y) {
   content().add<engine::Image>(ui_.frame("modals/divider")).position = {kMiddle, y};
 }
 
+void FormModal::addMascot() {
+  auto& wumpet = content().add<engine::Image>(ui_.image("wumpet_tips.png"));
+  wumpet.setScale(0.7F);
+  wumpet.place(kBottom, kBody.at(kBottom) - Point{0, 4});
+}
+
 TextField& FormModal::addField(TextField::Options options, float y) {
   options.position = {kMiddle, y};
   return newTextField(ui_, content(), std::move(options));

@@ -19,6 +19,8 @@ class FormModal : public ModalWindow {
 
   void addHeading(std::string text, float y, float fontSize = 20);
   void addDivider(float y);
+  // Fills the lower part of a short form.
+  void addMascot();
   TextField& addField(TextField::Options options, float y);
   void addButton(std::string label, float y, Action onRelease);
   // Its release plays the tap sound.

@@ -58,7 +58,7 @@ class HelpModal : public engine::Group {
   void addFacts() {
     auto box = ui_.platform.native.newTextBox(
         {.text = factsFor(ui_, services_.session.user()), .fontSize = factsFontSize(ui_.device)});
-    panel_.add<engine::NativeView>(Size{172, 60}, std::move(box)).position = {191, 50};
+    panel_.add<engine::NativeView>(Size{172, 60}, std::move(box)).position = {193, 61};
   }
 
   void addText(std::string text, float y) {

@@ -16,6 +16,7 @@ class MergeModal : public FormModal {
         password_(addField({.text = core::t("placeholder.only_password"), .isSecure = true}, 144)) {
     addInfoBar();
     addButton(core::t("btn.merge_uppercase"), 196, [this] { checkShortly([this] { check(); }); });
+    addMascot();
   }
 
  private:

@@ -26,10 +26,10 @@ class ProfileModal : public FormModal {
       : FormModal(parent, context, {titleFor(context.services.session.user()), std::move(closed)}),
         picture_(content().add<ProfilePicture>(context)) {
     if (user().facebook) {
-      addHeading(core::t("profile_modal.your_account"), 28);
-      username_ = &addField({}, 64);
+      addHeading(core::t("profile_modal.your_account"), 32);
+      username_ = &addField({}, 70);
       username_->setText(user().user_name);
-      addPictureControls(154);
+      addPictureControls(172);
     } else {
       newExpBar(ui_, content(), user().experience).position = {kMiddle, 7};
       addHeading(core::t("profile_modal.your_account"), 74);

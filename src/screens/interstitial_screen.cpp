@@ -2,17 +2,17 @@
 
 #include "engine/shapes.h"
 #include "modals/upgrade_alert.h"
+#include "screens/shore.h"
 #include "services/services.h"
 
 namespace screens {
 
 void InterstitialScreen::createScene() {
-  const Rect screen = ui_.device.screen();
-  add<engine::Image>(ui_.image("ad/ad.png"), screen.size()).position = screen.center();
+  newShore(ui_, *this);
+  add<engine::Image>(ui_.image("ad/ad.png")).position = ui_.device.center();
 
-  constexpr Anchor kBadgePlace{0.5, 412.0F / 480};
   auto& badge = add<engine::Image>(ui_.image(ui_.device.ios ? "ad/apple_app_store.png" : "ad/google_play.png"));
-  badge.position = screen.at(kBadgePlace);
+  badge.position = {ui_.device.centerX, ui_.device.screenB - 68};
   badge.onTouch = [this](const Touch& touch) {
     if (touch.phase == TouchPhase::Ended) uix::openPaidEditionPage(ui_);
     return true;

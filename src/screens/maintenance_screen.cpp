@@ -3,7 +3,6 @@
 #include "core/translations.h"
 #include "services/services.h"
 #include "ui/header.h"
-#include "ui/style.h"
 
 namespace screens {
 
@@ -21,6 +20,7 @@ void MaintenanceScreen::createScene() {
 }
 
 void MaintenanceScreen::addApology(Rect area) {
+  constexpr Color kDeepWater{4, 36, 58, 170};
   auto& apology = add<Group>();
   const auto addText = [&](std::string text, int limit, std::string_view font, float fontSize, float y) {
     uix::newWrappedText(ui_, apology,
@@ -34,8 +34,9 @@ void MaintenanceScreen::addApology(Rect area) {
   };
   uix::newShadowText(
       ui_, apology,
-      {.string = "We're sorry!", .font = core::bold, .fontSize = 32, .textColor = uix::kGold, .shadowY = 1});
+      {.string = "We're sorry!", .font = core::bold, .fontSize = 32, .shadowY = 1.5});
   apology.add<engine::Image>(ui_.image("wumpet_error.png")).position.y = 112;
+  apology.add<engine::Rectangle>(Rect::around({0, 209}, {296, 101}, kTop), kDeepWater).cornerRadius = 10;
   addText("The servers are currently out of reach. We'll be back shortly.", 40, core::bold, 16, 216);
   addText(
       "Once the servers are back to normal, you'll be redirected back to the game automatically.\n"

@@ -1,7 +1,6 @@
 #include "screens/transit_screen.h"
 
 #include "services/services.h"
-#include "ui/style.h"
 #include "ui/text.h"
 
 namespace screens {
@@ -13,8 +12,7 @@ void TransitScreen::createScene() {
                      {.string = "Please wait...",
                       .font = core::bold,
                       .fontSize = 32,
-                      .textColor = uix::kGold,
-                      .shadowY = 1,
+                      .shadowY = 1.5,
                       .anchor = kBottom,
                       .position = wumpet.bounds().at(kTop)});
 }

@@ -1,6 +1,7 @@
 #include "screens/sign_in/sign_in_screen.h"
 
 #include "core/translations.h"
+#include "screens/shore.h"
 #include "services/notices.h"
 #include "services/services.h"
 #include "ui/button.h"
@@ -20,10 +21,7 @@ void SignInScreen::enterScene() {
 }
 
 void SignInScreen::addFooter() {
-  auto& shore = add<engine::Image>(ui_.image("login/footer.png"));
-  shore.size.width = ui_.device.screenW;
-  shore.place(kBottom, ui_.device.screen().at(kBottom));
-
+  newShore(ui_, *this);
   auto& footer = add<Group>();
   footer.position = {ui_.device.centerX, ui_.device.screenB - 19};
   fillFooter(footer);
