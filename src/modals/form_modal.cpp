@@ -2,6 +2,7 @@
 
 #include "core/translations.h"
 #include "services/notices.h"
+#include "ui/animations.h"
 #include "ui/style.h"
 
 namespace uix {
@@ -22,7 +23,7 @@ void FormModal::addDivider(float y) {
 }
 
 void FormModal::addMascot() {
-  auto& wumpet = content().add<engine::Image>(ui_.image("wumpet_tips.png"));
+  Group& wumpet = newReadingWumpet(ui_, content());
   wumpet.setScale(0.7F);
   wumpet.place(kBottom, kBody.at(kBottom) - Point{0, 4});
 }

@@ -32,9 +32,7 @@ void MaintenanceScreen::addApology(Rect area) {
                          .align = engine::Align::Center,
                          .position = {0, y}});
   };
-  uix::newShadowText(
-      ui_, apology,
-      {.string = "We're sorry!", .font = core::bold, .fontSize = 32, .shadowY = 1.5});
+  uix::newShadowText(ui_, apology, {.string = "We're sorry!", .font = core::bold, .fontSize = 32, .shadowY = 1.5});
   apology.add<engine::Image>(ui_.image("wumpet_error.png")).position.y = 112;
   apology.add<engine::Rectangle>(Rect::around({0, 209}, {296, 101}, kTop), kDeepWater).cornerRadius = 10;
   addText("The servers are currently out of reach. We'll be back shortly.", 40, core::bold, 16, 216);

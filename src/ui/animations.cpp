@@ -65,4 +65,11 @@ engine::Sprite& newBlinkingEyes(const Context& ui, engine::Group& parent, Point 
   return eyes;
 }
 
+engine::Group& newReadingWumpet(const Context& ui, engine::Group& parent) {
+  auto& wumpet = parent.add<engine::Group>();
+  wumpet.add<engine::Image>(ui.image("wumpet_tips.png")).anchor = kTopLeft;
+  newBlinkingEyes(ui, wumpet, {141, 100}, 1.2F);
+  return wumpet;
+}
+
 }  // namespace uix

@@ -57,4 +57,7 @@ Coin& newHeart(const Context& ui, engine::Group& parent, Point position = {});
 // The Wumpet's eyes, to be laid over its face. They blink at uneven intervals.
 engine::Sprite& newBlinkingEyes(const Context& ui, engine::Group& parent, Point position, float scale = 1);
 
+// The Wumpet with its book, blinking.
+engine::Group& newReadingWumpet(const Context& ui, engine::Group& parent);
+
 }  // namespace uix

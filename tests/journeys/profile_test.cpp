@@ -137,6 +137,15 @@ TEST(ProfilePicture, IsNotCachedWhenItsDownloadIsCutShort) {
   EXPECT_TRUE(std::filesystem::is_empty(alice.device.system.directories().temporary));
 }
 
+TEST(Profile, WarnsOfOnlineAlbumsBeforeAndroidsPhotoLibrary) {
+  World world;
+  Client& alice = inProfile(registered(world, "Alice", {.device = DeviceKind::Android}));
+  choosePicture(alice, "portrait");
+  EXPECT_FALSE(alice.seesPicture("avatar_*"));
+  EXPECT_EQ(answerAlert(alice), t("alert.android_photo_browse_message"));
+  EXPECT_TRUE(alice.seesPicture("avatar_*"));
+}
+
 TEST(Profile, OffersTheFreeEditionAnUpgradeInPlaceOfAPicture) {
   World world;
   Client& alice =

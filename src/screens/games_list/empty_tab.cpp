@@ -24,9 +24,7 @@ std::string randomTipKey(const uix::Context& ui) {
 }  // namespace
 
 EmptyTab::EmptyTab(Group& parent, const uix::Context& ui, Rect area) : Group(parent), ui_(ui), tip_(add<Group>()) {
-  auto& mascot = add<Group>();
-  mascot.add<engine::Image>(ui.image("wumpet_tips.png")).anchor = kTopLeft;
-  uix::newBlinkingEyes(ui, mascot, {141, 100}, 1.2F);
+  Group& mascot = uix::newReadingWumpet(ui, *this);
   mascot.setScale(std::min(1.0F, (area.height - kTipHeight) / mascot.height()));
   mascot.place(kBottom, area.at(kBottom) + Point{0, 4});
 
