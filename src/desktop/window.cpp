@@ -21,6 +21,8 @@ void startVideo() {
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
     throw std::runtime_error("there is no display to open a window on");
   }
+  // Nothing is drawn in depth, and the buffer for it would be as large as the window.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_StopTextInput();
 }
 

@@ -1,16 +1,13 @@
-#include <csignal>
 #include <thread>
 
 #include <nlohmann/json.hpp>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "base/form.h"
 #include "base/json.h"
 #include "core/config.h"
 #include "desktop/curl_http.h"
 #include "support/fake_device.h"
+#include "tests/hosting/server_process.h"
 
 namespace desktop {
 namespace {
@@ -20,27 +17,6 @@ using platform::NetworkEvent;
 
 // Against the real server, on loopback.
 struct Http : testing::Test {
-  void SetUp() override {
-    const auto program = std::filesystem::canonical("/proc/self/exe").replace_filename("bramblix-server");
-    server = ::fork();
-    ASSERT_GE(server, 0);
-    if (server == 0) {
-      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-      ::execl(program.c_str(), program.c_str(), "--data-dir", folder.path().c_str(), "--port=0", "--tls-port=0",
-              nullptr);
-      ::_exit(EXIT_FAILURE);
-    }
-    const auto file = folder.path() / "client.json";
-    while (!std::filesystem::exists(file) && ::waitpid(server, nullptr, WNOHANG) == 0) std::this_thread::sleep_for(5ms);
-    config = core::withConfigFile({}, file);
-  }
-
-  void TearDown() override {
-    if (server <= 0 || ::waitpid(server, nullptr, WNOHANG) != 0) return;
-    ::kill(server, SIGKILL);
-    ::waitpid(server, nullptr, 0);
-  }
-
   static NetworkEvent fetch(CurlHttp& http, HttpRequest request) {
     std::optional<NetworkEvent> reply;
     http.request(std::move(request), [&](const NetworkEvent& event) { reply = event; });
@@ -53,8 +29,8 @@ struct Http : testing::Test {
   }
 
   base::TemporaryFolder folder;
-  pid_t server = 0;
-  core::Config config;
+  server::test::ServerProcess server{folder.path()};
+  core::Config config = core::withConfigFile({}, folder.path() / "client.json");
 };
 
 TEST_F(Http, OnlyWhatIsSafeGetsThrough) {
