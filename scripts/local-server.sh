@@ -1,10 +1,10 @@
-# The server that ./play runs for the players on this machine. Three locks in its folder tell who is there, and the
-# kernel lets go of each when its holder dies, however that happens:
+# The server that ./play, which sets $root, runs for the players on this machine. Three locks in its folder tell who is
+# there, and the kernel lets go of each when its holder dies, however that happens:
 #   players.lock   shared by all players; whoever gets it alone knows that the last one has left
 #   start.lock     held by the player who is looking for the server or starting it
 #   server.lock    held by the server itself
 
-# Runs the server in folder $1 on ports $2 and $3, until the last player has left.
+# Runs the program $4 in folder $1 on ports $2 and $3, until the last player has left.
 keep_server() {
   local folder=$1 program=$4
   "$program" --data-dir "$folder" --port "$2" --tls-port "$3" --sandbox &
