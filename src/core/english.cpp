@@ -187,11 +187,11 @@ constexpr Entry _en[] = {
 
     {"tips.facetip1", "Tap + and pick Facebook Friends to challenge someone you know."},
     {"tips.facetip2", "Invite five Facebook friends from the FREE Stuff tab and earn a reward."},
-    {"tips.nonfacetip1", "Tap + and pick Random Opponent to meet someone new."},
+    {"tips.nonfacetip1", "Nobody to play? Tap + and pick Random Opponent to meet someone new."},
     {"tips.nonfacetip2", "Save your email under Password settings, in case you ever forget your password."},
     {"tips.tip1",
      "A line is four tiles of one colour with four different symbols, or of one symbol in four different colours."},
-    {"tips.tip2", "Four identical tiles make a line too, across or down."},
+    {"tips.tip2", "Four identical tiles make a line too, whether they run across or down."},
     {"tips.tip3", "You can swap any two tiles, however far apart. A swap that makes no line costs nothing."},
     {"tips.tip4", "Chain reactions and two lines at once raise your multiplier, all the way to x5."},
     {"tips.tip5", "A tile in two lines at once gets charged. Tap it to blast its row and win 4 seconds."},

@@ -51,7 +51,6 @@ Button::Button(Group& parent, Options options)
       normal_(add<engine::Image>(options.images.normal)),
       press_(add<engine::Image>(options.images.press)),
       face_(add<Group>()),
-      label_(face_.add<ShadowText>(labelOptions(options))),
       onPressAlpha_(options.onPressAlpha) {
   position = options.position;
   alpha = options.alpha;
@@ -61,6 +60,7 @@ Button::Button(Group& parent, Options options)
   onRelease = std::move(options.onRelease);
 
   add<engine::Rectangle>(Rect::around({}, {options.width, options.height})).toBack();
+  face_.add<ShadowText>(labelOptions(options));
   if (!options.description.empty()) face_.add<ShadowText>(descriptionOptions(options));
   press_.isVisible = false;
   if (options.images.press.name != options.images.normal.name) return;

@@ -52,7 +52,6 @@ class Button : public Pressable {
 
   // Holds the label. What is added to it sinks with the label while the button is pressed.
   Group& face() const { return face_; }
-  void setLabel(const std::string& text) { label_.setText(text); }
 
  private:
   void showPressed(bool pressed) override;
@@ -62,7 +61,6 @@ class Button : public Pressable {
   engine::Image& normal_;
   engine::Image& press_;
   Group& face_;
-  ShadowText& label_;
   float onPressAlpha_;
   engine::Timer tapGuard_;
 };

@@ -44,7 +44,7 @@ void addColumn(const Context& ui, engine::Group& parent, const Leaderboards::Opt
   parent.add<ShadowText>({.string = column.title,
                           .font = core::bold,
                           .fontSize = 10,
-                          .textColor = options.titleColor,
+                          .textColor = kGold,
                           .anchor = kTop,
                           .position = column.area.at(kTop)});
   for (std::size_t row = 0; row < std::min(kRows, column.entries.size()); ++row) {

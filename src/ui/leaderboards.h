@@ -20,7 +20,6 @@ class Leaderboards : public engine::Group {
     std::span<const core::LeaderboardEntry> experience;
     float width = 280;
     float rowHeight = 12;
-    engine::Paint titleColor = kGold;
     // Of ranks, scores and the signed-in user's name.
     Color lightColor = kWhite;
     Color nameColor = kWhite;
