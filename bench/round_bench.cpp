@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 using bench::kFrame;
 
-// What the whole app takes to update a frame, without drawing it, from the swap to the end of the move.
+// The processor time that the app takes to update a frame, without drawing it, from the swap to the end of the move.
 void BusiestMove(benchmark::State& state) {
   std::vector<double> frames;
   for (auto _ : state) {
@@ -21,9 +21,9 @@ void BusiestMove(benchmark::State& state) {
     double move = 0;
     while (player.board().isSwapping()) {
       player.device.advance(kFrame);
-      const auto began = std::chrono::steady_clock::now();
+      const std::clock_t began = std::clock();
       player.app.advance(kFrame);
-      move += frames.emplace_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+      move += frames.emplace_back(static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC);
     }
     state.SetIterationTime(move);
     state.counters["tiles"] = player.board().getRoundScores().result.removed;

@@ -93,7 +93,13 @@ class RandomPlayer : public support::RoundSandbox {
       app.onBackKey();
     } else if (aboutEvery(30s)) {
       suspendFor(dice_.between(-20s, 20s));
-    } else if (aboutEvery(board().tiles().children().empty() ? 1s : 80s)) {
+    } else if (!device.native.indicatorShown) {
+      useTheScreen();
+    }
+  }
+
+  void useTheScreen() {
+    if (aboutEvery(board().tiles().children().empty() ? 1s : 80s)) {
       quitOrClose();
     } else if (aboutEvery(3s)) {
       tapMiddleOf("game/plate");
