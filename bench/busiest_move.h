@@ -15,6 +15,6 @@ inline const support::BoardText kBusiest{
     "B# B# B# B# B# B# B# B#", "Po Po Po Po Po Po Po Po", "B# B# B# B# B# B# B# B#", "Go G* G# R^ G^ Ro R* R#",
 };
 
-inline constexpr std::array<game::Cell, 2> kBusiestSwap{{{8, 4}, {8, 5}}};
+inline constexpr std::array<game::Cell, 2> kBusiestSwap{{{8, 5}, {8, 4}}};
 
 }  // namespace bench
