@@ -9,6 +9,7 @@
 namespace server {
 
 inline constexpr std::size_t kLargestBody = 1024 * 1024;
+inline constexpr char kJsonType[] = "application/json";
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
@@ -28,7 +29,7 @@ struct Request {
 
 struct Response {
   int status = 200;
-  std::string contentType = "application/json";
+  std::string contentType = kJsonType;
   std::string body;
 };
 

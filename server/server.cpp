@@ -5,6 +5,7 @@
 
 #include "server/api/accounts.h"
 #include "server/api/leaderboards.h"
+#include "server/api/records.h"
 #include "server/commit_group.h"
 #include "server/data/replies.h"
 #include "server/delivery/post_office.h"
@@ -51,8 +52,9 @@ Outcome runSigned(Call& call, const Handler& handler) {
   const int changesBefore = call.db.changeCount();
   Outcome outcome = handler(call);
   const auto* response = std::get_if<Response>(&outcome);
-  if (response && call.db.changeCount() != changesBefore)
+  if (response && call.db.changeCount() != changesBefore) {
     rememberReply(call.db, *fingerprint, response->body, call.now);
+  }
   return outcome;
 }
 
@@ -124,7 +126,10 @@ class Server::Dispatcher {
 
   void conclude(const std::shared_ptr<Exchange>& exchange) {
     deliver(std::exchange(exchange->aftermath, {}));
-    if (auto* response = std::get_if<Response>(&exchange->outcome)) return exchange->respond(std::move(*response));
+    if (auto* response = std::get_if<Response>(&exchange->outcome)) {
+      if (response->contentType == kJsonType) response->body = unpackTiles(response->body);
+      return exchange->respond(std::move(*response));
+    }
     if (auto* listen = std::get_if<Listen>(&exchange->outcome)) {
       return live_.wait(listen->userId, listen->cursor, std::move(exchange->respond), now());
     }

@@ -28,7 +28,7 @@ std::string Client::receive() const {
   constexpr std::string_view kLength = "Content-Length: ";
   constexpr std::string_view kBlankLine = "\r\n\r\n";
   std::string answer;
-  for (std::array<char, 4096> buffer;;) {
+  for (std::array<char, 32 * 1024> buffer;;) {
     const ssize_t count = ::read(socket_, buffer.data(), buffer.size());
     if (count <= 0) throw std::runtime_error("the server hung up");
     answer.append(buffer.data(), count);

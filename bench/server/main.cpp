@@ -102,7 +102,7 @@ Load requests(std::uint16_t port, std::string (*requestOf)(int user)) {
     const auto start = Clock::now();
     for (int i = 0; i < count + kConnections; ++i) {
       const Client& client = clients[i % kConnections];
-      if (i >= kConnections && client.receive().find("\"tiles\"") != std::string::npos) {
+      if (i >= kConnections && client.receive().find(R"("games":[{)") != std::string::npos) {
         throw std::runtime_error("a poll that should be unchanged brought a match");
       }
       if (i < count) client.send(batch[i]);

@@ -98,7 +98,7 @@ Outcome update(Call& call) {
   const char* message = !email           ? "Your profile has been updated."
                         : email->empty() ? "Your e-mail address has been removed."
                                          : "Your e-mail address has been saved.";
-  return reply({{"user", userJson(call.db, call.user)}, {"message", message}});
+  return profileReply(call.user, message);
 }
 
 User authenticate(Call& call) {
@@ -115,9 +115,9 @@ User authenticate(Call& call) {
 
 std::optional<std::string> objectionToName(Database& db, std::string_view name, std::string_view userId) {
   if (!isPlainText(name, kShortestName, kLongestName)) {
-    return fmt::format("A username must have {} to {} characters.", kShortestName, kLongestName);
+    return fmt::format("A user name must have {} to {} characters.", kShortestName, kLongestName);
   }
-  if (const auto owner = findUserByName(db, name); owner && owner->id != userId) return "That username is taken.";
+  if (const auto owner = findUserByName(db, name); owner && owner->id != userId) return "That user name is taken.";
   return std::nullopt;
 }
 
@@ -140,6 +140,10 @@ base::Json signIn(Call& call, User user) {
   saveUser(call.db, user);
   call.log(fmt::format("user {} signed in from {}", user.id, call.request.peer));
   return {{"user", userJson(call.db, user)}};
+}
+
+Response profileReply(const User& user, std::string_view message) {
+  return reply({{"user", {{"id", user.id}, {"user_name", user.name}}}, {"message", message}});
 }
 
 }  // namespace server::accounts

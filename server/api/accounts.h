@@ -28,4 +28,7 @@ User open(Call& call, std::string id, std::string name, std::string passwordHash
 // Takes the edition and the device from the request, and returns the reply to a sign-in.
 base::Json signIn(Call& call, User user);
 
+// Without the key and the address: a signature overheard on the plain base is good on any path, and must not earn them.
+Response profileReply(const User& user, std::string_view message);
+
 }  // namespace server::accounts

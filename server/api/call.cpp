@@ -34,12 +34,14 @@ std::int64_t Call::number(std::string_view field, std::int64_t least, std::int64
   return *value;
 }
 
-void Call::countAttempt(const std::string& subject) const {
+bool Call::admitAttempt(const std::string& subject) const {
   // By digest, so that a long subject costs no more memory than a short one.
-  if (!services.attemptsByAddress.admit(request.peer, now) ||
-      !services.attemptsByName.admit(base::sha256(subject), now)) {
-    refuse("Too many attempts. Please try again in a few minutes.");
-  }
+  return services.attemptsByAddress.admit(request.peer, now) &&
+         services.attemptsByName.admit(base::sha256(subject), now);
+}
+
+void Call::countAttempt(const std::string& subject) const {
+  if (!admitAttempt(subject)) refuse(kTooManyAttempts);
 }
 
 void Call::forgiveAttempts(const std::string& subject) const {

@@ -18,6 +18,8 @@
 
 namespace server {
 
+inline constexpr std::string_view kTooManyAttempts = "Too many attempts. Please try again in a few minutes.";
+
 // What leaves the server once a transaction has been committed, and only then.
 struct Aftermath {
   std::vector<Notice> notices;
@@ -51,7 +53,9 @@ struct Call : Context {
   // Refuses the request unless the field is a whole number from `least` to `most`.
   std::int64_t number(std::string_view field, std::int64_t least, std::int64_t most) const;
 
-  // Refuses the request after too many that named `subject` or came from its address. For whatever hashes or mails.
+  // For whatever hashes or mails. After too many requests that named `subject` or came from this address, the first
+  // answers false and the second refuses the request.
+  bool admitAttempt(const std::string& subject) const;
   void countAttempt(const std::string& subject) const;
   void forgiveAttempts(const std::string& subject) const;
 

@@ -45,6 +45,7 @@ Outcome post(Call& call) {
               {match.id, match.mine.side, text, call.now});
   ++match.theirs.unread;
   saveMove(call.db, match);
+  if (match.theirs.hidden) return emptyReply();
   call.alert({.userId = match.theirs.userId,
               .type = Notice::Type::Chat,
               .message = fmt::format("{} sent you a message", call.user.name),

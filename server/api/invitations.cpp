@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "base/digest.h"
 #include "server/api/matches.h"
 #include "server/data/names.h"
 
@@ -25,12 +26,13 @@ struct Invitation {
   std::string sender;
   std::string recipient;  // Empty in a request for a random opponent.
   Time sent;
+  bool renamed = false;  // One of the two has changed their name since.
 };
 
 std::vector<Invitation> select(Database& db, Sql sql, Values values) {
   std::vector<Invitation> found;
   Rows rows = db.query(sql, values);
-  for (Invitation row; rows.next(row.id, row.sender, row.recipient, row.sent);) found.push_back(row);
+  for (Invitation row; rows.next(row.id, row.sender, row.recipient, row.sent, row.renamed);) found.push_back(row);
   return found;
 }
 
@@ -45,6 +47,21 @@ std::optional<Invitation> between(Database& db, std::string_view sender, std::st
 
 std::optional<Invitation> namedIn(const Call& call) {
   return firstOf(select(call.db, "SELECT * FROM invitations WHERE id = ?", {call.text("invitation_id")}));
+}
+
+// Newest first, and equal times by id.
+std::vector<Invitation> allOf(Database& db, const User& user) {
+  auto open =
+      select(db, "SELECT * FROM invitations WHERE sender = ?1 UNION ALL SELECT * FROM invitations WHERE recipient = ?1",
+             {user.id});
+  std::ranges::sort(open, {}, [](const Invitation& one) { return std::pair(-epochSeconds(one.sent), one.id); });
+  return open;
+}
+
+std::string checksumOf(const std::vector<Invitation>& open) {
+  std::string ids;
+  for (const Invitation& invitation : open) ids += std::to_string(invitation.id);
+  return base::hex(base::md5(ids));
 }
 
 Invitation add(Call& call, const std::string& recipient) {
@@ -155,14 +172,19 @@ Outcome revoke(Call& call) {
   return replyMessage("Invitation withdrawn.");
 }
 
-base::Json listOf(const Call& call) {
-  auto open = select(
-      call.db, "SELECT * FROM invitations WHERE sender = ?1 UNION ALL SELECT * FROM invitations WHERE recipient = ?1",
-      {call.user.id});
-  std::ranges::sort(open, {}, [](const Invitation& one) { return std::pair(-epochSeconds(one.sent), one.id); });
-  base::Json list = base::Json::array();
+void addUnlessKnown(base::Json& reply, const Call& call, std::string_view checksum) {
+  const auto open = allOf(call.db, call.user);
+  if (checksum == checksumOf(open) && std::ranges::none_of(open, &Invitation::renamed)) return;
+  base::Json& list = reply["invitations"] = base::Json::array();
   for (const Invitation& invitation : open) list.push_back(jsonOf(call, invitation));
-  return list;
+}
+
+void reannounce(Call& call, const User& user) {
+  for (const Invitation& invitation : allOf(call.db, user)) {
+    if (invitation.recipient.empty()) continue;
+    call.db.run("UPDATE invitations SET renamed = 1 WHERE id = ?", {invitation.id});
+    call.publish({.userId = otherIn(invitation, user)});
+  }
 }
 
 }  // namespace server::invitations

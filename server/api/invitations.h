@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "server/api/call.h"
 
 // Invitations to a player, to an address and to whoever comes next.
@@ -12,7 +14,10 @@ Outcome accept(Call& call);
 Outcome reject(Call& call);
 Outcome revoke(Call& call);
 
-// All that the user has sent or received: newest first, and equal times by id.
-base::Json listOf(const Call& call);
+// Adds `invitations`, all that the user has sent or received, unless the client's checksum shows that it has them.
+void addUnlessKnown(base::Json& reply, const Call& call, std::string_view checksum);
+
+// Has the other players fetch their invitations with `user` again: the checksum covers the ids, but not the names.
+void reannounce(Call& call, const User& user);
 
 }  // namespace server::invitations

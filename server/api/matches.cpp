@@ -21,7 +21,7 @@ constexpr std::int64_t kAnotherLeagueMargin = 15000;
 
 [[noreturn]] void refuseOutOfSync(const Call& call, const Match& match, std::string_view why) {
   refuse(match.isOver() ? "This game has already ended." : why,
-         {{"out_of_sync", true}, {"game", gameJsonWithTiles(call.db, match)}});
+         {{"out_of_sync", true}, {"game", gameJson(call.db, match)}});
 }
 
 void spendLife(Call& call) {
@@ -123,7 +123,7 @@ Outcome postTurn(Call& call) {
     playRound(call, match, report);
   }
   base::Json body;
-  body["game"] = gameJson(match);
+  body["game"] = gameJson(call.db, match);
   body["inventory"] = inventoryJson(call.user.inventory);
   body["experience"] = match.mine.rounds.at(round - 1).experienceBefore;
   leaderboards::addTo(body, call);
@@ -135,7 +135,7 @@ Outcome resign(Call& call) {
   if (match.isOver()) refuseOutOfSync(call, match, {});
   finish(call, match, kResigned, match.theirs.side);
   saveAndAnnounce(call, match);
-  return reply({{"game", gameJson(match)}});
+  return reply({{"game", gameJson(call.db, match)}});
 }
 
 Outcome remove(Call& call) {

@@ -27,7 +27,7 @@ If you did not ask for it, ignore this mail. Your password has not changed.
 
 constexpr char kRequestForm[] = R"(<p>{}</p>
 <form method="post" action="request_password">
-<label>Username or e-mail address <input name="user_info" required autofocus></label>
+<label>User name or e-mail address <input name="user_info" required autofocus></label>
 <button>Send me a link</button></form>)";
 
 constexpr char kResetForm[] = R"(<p>{}</p>
@@ -36,7 +36,7 @@ constexpr char kResetForm[] = R"(<p>{}</p>
 <button>Set password</button></form>)";
 
 struct LinkRequest {
-  enum class Result { Sent, AlreadySent, NoAddress };
+  enum class Result { Sent, AlreadySent, Refused };
 
   Result result;
   std::string_view text;
@@ -62,11 +62,11 @@ void mailLink(Call& call, const User& user) {
 
 LinkRequest requestLink(Call& call) {
   const std::string info = call.text("user_info");
-  call.countAttempt("reset " + foldCase(info));
+  if (!call.admitAttempt("reset " + foldCase(info))) return {LinkRequest::Result::Refused, kTooManyAttempts};
   auto user = findUserByEmail(call.db, info);
   if (!user) user = findUserByName(call.db, info);
   if (!user || user->isSocial() || user->email.empty()) {
-    return {LinkRequest::Result::NoAddress, "We found no such account with an e-mail address to send a link to."};
+    return {LinkRequest::Result::Refused, "We found no such account with an e-mail address to send a link to."};
   }
   if (call.db.exists("SELECT 1 FROM password_resets WHERE user_id = ? AND sent > ?",
                      {user->id, call.now - kPauseBetweenLinks})) {
@@ -118,7 +118,7 @@ Outcome change(Call& call) {
 Outcome forgot(Call& call) {
   const auto [result, text] = requestLink(call);
   if (result == LinkRequest::Result::AlreadySent) refuse(text, {{"already_changed", true}});
-  if (result == LinkRequest::Result::NoAddress) refuse(text);
+  if (result == LinkRequest::Result::Refused) refuse(text);
   return replyMessage(text);
 }
 
@@ -137,7 +137,7 @@ Outcome showResetPage(Call& call) {
 Outcome submitResetPage(Call& call) {
   const User owner = ownerOfLink(call);
   if (const auto why = objectionTo(call.text("password"))) return resetPage(call, *why);
-  call.countAttempt("link " + owner.id);
+  if (!call.admitAttempt("link " + owner.id)) return resetPage(call, kTooManyAttempts);
   return afterHashing(call, call.text("password"), [](Call& hashed, const std::string& hash) {
     User user = ownerOfLink(hashed);
     // Whoever else had the account is signed out, and hears no more of it.

@@ -28,7 +28,7 @@ Later afterHashing(const Call& call, std::string password, std::function<Outcome
 struct Claim {
   std::string name;
   std::string password;
-  std::string refusal = "Wrong username or password.";
+  std::string refusal = "Wrong user name or password.";
 };
 
 // Goes on with the account of that name when the password is its own. Counts as an attempt on the name.

@@ -25,7 +25,7 @@ Outcome statistics(Call& call) {
 
 Outcome search(Call& call) {
   const std::string query = foldCase(call.text("q"));
-  if (query.empty()) refuse("Type a username or an e-mail address.");
+  if (query.empty()) refuse("Type a user name or an e-mail address.");
 
   // No UTF-8 text holds the byte FF, so every name that begins with the query sorts below the two together.
   Rows rows = call.db.query(

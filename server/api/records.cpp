@@ -1,5 +1,6 @@
 #include "server/api/records.h"
 
+#include <fmt/compile.h>
 #include <nlohmann/json.hpp>
 
 namespace server {
@@ -18,16 +19,27 @@ std::string winnerOf(const Match& match) {
   return match.winner == match.mine.side ? match.mine.userId : match.theirs.userId;
 }
 
-Json tileJson(int index, int card, Time dealt) {
-  Json tile;
-  tile["id"] = index + 1;
-  tile["round"] = index / kDeckSize + 1;
-  tile["position"] = index % kDeckSize + 1;
-  tile["symbol"] = card % 4 + 1;
-  tile["color"] = card / 4 + 1;
-  tile["isLocked"] = false;
-  tile["updated"] = epochSeconds(dealt);
-  return tile;
+// The time of the deal, a blank and a letter for each card.
+std::string packTiles(Database& db, const Match& match) {
+  std::string packed = fmt::format("{} ", epochSeconds(match.created));
+  for (const char card : cardsOf(db, match)) packed += static_cast<char>('a' + card);
+  return packed;
+}
+
+void appendTiles(std::string& json, std::string_view packed) {
+  const std::string_view dealt = packed.substr(0, packed.find(' '));
+  fmt::memory_buffer list;
+  int index = 0;
+  for (const char letter : packed.substr(dealt.size() + 1)) {
+    const int card = letter - 'a';
+    fmt::format_to(
+        fmt::appender(list),
+        FMT_COMPILE(R"({}{{"id":{},"round":{},"position":{},"symbol":{},"color":{},"isLocked":false,"updated":{}}})"),
+        index == 0 ? '[' : ',', index + 1, index / kDeckSize + 1, index % kDeckSize + 1, card % 4 + 1, card / 4 + 1,
+        dealt);
+    ++index;
+  }
+  json.append(list.data(), list.size()) += ']';
 }
 
 }  // namespace
@@ -59,7 +71,7 @@ Json userJson(Database& db, const User& user) {
   return record;
 }
 
-Json gameJson(const Match& match) {
+Json gameJson(Database& db, const Match& match) {
   Json game;
   game["id"] = std::to_string(match.id);
   game["created"] = epochSeconds(match.created);
@@ -76,15 +88,23 @@ Json gameJson(const Match& match) {
   game["opponent_playing"] = match.theirs.playing;
   game["unread_messages"] = match.mine.unread;
   game["chat_enabled"] = match.chatEnabled ? 1 : 0;
+  game["tiles"] = packTiles(db, match);
   return game;
 }
 
-Json gameJsonWithTiles(Database& db, const Match& match) {
-  Json game = gameJson(match);
-  Json& tiles = game["tiles"];
-  int index = 0;
-  for (const char card : cardsOf(db, match)) tiles.push_back(tileJson(index++, card, match.created));
-  return game;
+// Nothing that a player writes can pass for the key, since the quotes in a text are escaped.
+std::string unpackTiles(std::string_view json) {
+  constexpr std::string_view kKey = R"("tiles":)";
+  std::string unpacked;
+  for (auto key = json.find(kKey); key != json.npos; key = json.find(kKey)) {
+    const auto opening = key + kKey.size();
+    const auto closing = json.find('"', opening + 1);
+    unpacked += json.substr(0, opening);
+    appendTiles(unpacked, json.substr(opening + 1, closing - opening - 1));
+    json.remove_prefix(closing + 1);
+  }
+  unpacked += json;
+  return unpacked;
 }
 
 }  // namespace server

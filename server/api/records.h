@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "base/json.h"
 #include "server/data/matches.h"
 #include "server/data/users.h"
@@ -12,11 +15,13 @@ base::Json inventoryJson(const Inventory& inventory);
 // The inventory with what decides prices and rewards: the keys of every reply that changes any of them.
 base::Json stockJson(const User& user);
 
-// Holds the signing key: for the user's own eyes, over TLS.
+// Holds the signing key: only for who has just signed in, over TLS.
 base::Json userJson(Database& db, const User& user);
 
-// The tiles are most of a match and never change, so they are left out where the client must have them already.
-base::Json gameJson(const Match& match);
-base::Json gameJsonWithTiles(Database& db, const Match& match);
+// Its `tiles` is a short text that stands for 17 KB of JSON, so that a reply is cheap to build and to remember.
+base::Json gameJson(Database& db, const Match& match);
+
+// The text of a reply as it is sent: with the list of tiles in every match that it holds.
+std::string unpackTiles(std::string_view json);
 
 }  // namespace server

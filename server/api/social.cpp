@@ -7,10 +7,10 @@
 
 #include "base/text.h"
 #include "server/api/accounts.h"
+#include "server/api/invitations.h"
 #include "server/api/leaderboards.h"
 #include "server/api/matches.h"
 #include "server/api/passwords.h"
-#include "server/api/records.h"
 #include "server/api/stock.h"
 #include "server/data/names.h"
 
@@ -84,8 +84,9 @@ Outcome update(Call& call) {
     call.user.name = name;
     saveIdentity(call.db, call.user);
     reannounceMatches(call, call.user);
+    invitations::reannounce(call, call.user);
   }
-  return reply({{"user", userJson(call.db, call.user)}, {"message", "Your profile has been updated."}});
+  return accounts::profileReply(call.user, "Your profile has been updated.");
 }
 
 Outcome merge(Call& call) {
@@ -93,6 +94,7 @@ Outcome merge(Call& call) {
   const passwords::Claim claim{.name = call.text("user_name"), .password = call.text("password")};
   return passwords::afterChecking(call, claim, [](Call& checked, const User& old) {
     moveMatches(checked, old);
+    invitations::reannounce(checked, old);
     absorb(checked.user, old);
     leaderboards::inherit(checked, checked.user, old);
     saveUser(checked.db, checked.user);

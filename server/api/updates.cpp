@@ -32,15 +32,9 @@ void addGames(base::Json& body, const Call& call) {
   for (std::int64_t id = 0, moves = 0; rows.next(id, moves);) {
     const auto entry = known.extract(std::to_string(id));
     if (entry && entry.mapped() == moves) continue;
-    games.push_back(gameJsonWithTiles(call.db, findMatch(call.db, id, call.user.id).value()));
+    games.push_back(gameJson(call.db, findMatch(call.db, id, call.user.id).value()));
   }
   for (const auto& [id, moves] : known) deleted.push_back(id);
-}
-
-std::string checksumOf(const base::Json& invitations) {
-  std::string ids;
-  for (const base::Json& invitation : invitations) ids += invitation["id"].get<std::string>();
-  return base::hex(base::md5(ids));
 }
 
 }  // namespace
@@ -48,9 +42,7 @@ std::string checksumOf(const base::Json& invitations) {
 Outcome poll(Call& call) {
   base::Json body;
   addGames(body, call);
-  if (base::Json open = invitations::listOf(call); checksumOf(open) != call.text("invites")) {
-    body["invitations"] = std::move(open);
-  }
+  invitations::addUnlessKnown(body, call, call.text("invites"));
   body["inventory"] = inventoryJson(call.user.inventory);
   body["experience"] = call.user.experience;
   return reply(body);

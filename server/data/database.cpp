@@ -20,6 +20,8 @@ fs::path privateFileIn(const fs::path& dataDir) {
   makeDataDir(dataDir);
   fs::path file = dataDir / "bramblix.sqlite";
   if (!fs::exists(file)) base::writeFile(file, "", base::Readers::OwnerOnly);
+  // A restored backup may have come with any.
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
   return file;
 }
 

@@ -10,10 +10,10 @@ constexpr int kKinds = 16;
 std::array<Seat, 2> seatsOf(Database& db, std::int64_t matchId) {
   std::array<Seat, 2> seats;
   Rows rows = db.query(
-      "SELECT side, user_id, name, playing, unread FROM seats JOIN users ON users.id = user_id"
+      "SELECT side, user_id, name, playing, unread, hidden FROM seats JOIN users ON users.id = user_id"
       " WHERE match_id = ? ORDER BY side",
       {matchId});
-  for (Seat& seat : seats) rows.next(seat.side, seat.userId, seat.name, seat.playing, seat.unread);
+  for (Seat& seat : seats) rows.next(seat.side, seat.userId, seat.name, seat.playing, seat.unread, seat.hidden);
 
   Rows rounds = db.query(
       "SELECT side, data, result, experience_before FROM rounds WHERE match_id = ? ORDER BY side, number", {matchId});
@@ -87,9 +87,10 @@ void addRound(Database& db, Match& match, Round round) {
 }
 
 void hideMatch(Database& db, const Match& match) {
-  db.run("UPDATE seats SET hidden = 1 WHERE match_id = ? AND side = ?", {match.id, match.mine.side});
-  if (!db.exists("SELECT 1 FROM seats WHERE match_id = ? AND NOT hidden", {match.id})) {
+  if (match.theirs.hidden) {
     db.run("DELETE FROM matches WHERE id = ?", {match.id});
+  } else {
+    db.run("UPDATE seats SET hidden = 1 WHERE match_id = ? AND side = ?", {match.id, match.mine.side});
   }
 }
 

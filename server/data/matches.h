@@ -34,6 +34,7 @@ struct Seat {
   std::string name;
   std::int64_t playing = 0;  // The round that is started and not yet posted.
   std::int64_t unread = 0;
+  bool hidden = false;  // The player has deleted the match.
   std::vector<Round> rounds;
 
   std::int64_t total() const;

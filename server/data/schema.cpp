@@ -86,7 +86,10 @@ CREATE TABLE sandbox_requests (
 ) STRICT;
 )sql";
 
-constexpr const char* kMigrations[] = {kFirstSchema};
+constexpr const char* kMigrations[] = {
+    kFirstSchema,
+    "ALTER TABLE invitations ADD COLUMN renamed INT DEFAULT 0; CREATE INDEX leaders_by_user ON leaders (user_id)",
+};
 
 }  // namespace
 

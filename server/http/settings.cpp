@@ -37,8 +37,9 @@ void readSettingsFile(const std::filesystem::path& file, Settings& settings) {
     if (!value.is_string()) fail(fmt::format("\"{}\" must be a text", key));
     *fields.at(key) = value.get<std::string>();
   }
-  if (settings.certificate.empty() != settings.privateKey.empty())
-    fail("\"certificate\" and \"private_key\" go together");
+  if (settings.certificate.empty() != settings.privateKey.empty()) {
+    fail(R"("certificate" and "private_key" go together)");
+  }
   for (const std::string& url : {settings.plainUrl, settings.secureUrl}) {
     if (!url.empty() && !url.ends_with('/')) fail(url + " must end in \"/\"");
   }

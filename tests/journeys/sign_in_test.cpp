@@ -64,7 +64,7 @@ TEST(Registration, RefusesWhatWillNotDoAndThenLeadsThroughTheTutorial) {
   EXPECT_EQ(refusalOf(zoe, "REGISTER", std::string(16, 'W'), kPassword), t("alert.username_too_long_message"));
   EXPECT_EQ(refusalOf(zoe, "REGISTER", "Zoë", "éé"), t("alert.password_required_message"));
   EXPECT_THAT(zoe.device.http.sent, IsEmpty());
-  EXPECT_EQ(refusalOf(zoe, "REGISTER", "marina", kPassword), "*** That username is taken.\n");
+  EXPECT_EQ(refusalOf(zoe, "REGISTER", "marina", kPassword), "*** That user name is taken.\n");
 
   submitName(zoe, "REGISTER", "Zoë Ångström-Öz", "éàü");
   waitFor(zoe, scene::kTutorial);

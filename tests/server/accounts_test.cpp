@@ -118,6 +118,14 @@ TEST_F(Accounts, LinksEndAfterAnHourOrWithTheAddress) {
   EXPECT_THAT(reset(mailedToken(), "fresh"), HasSubstr("expired"));
 }
 
+TEST_F(Accounts, PagesShowNamesAndRefusalsAsText) {
+  post(signUp("<b>Al"), "users/update", {{"email", "al@example.org"}});
+  const Request ask = openRequest("users/request_password", {{"user_info", "<b>Al"}});
+  for (int i = 0; i < 10; ++i) exchange(ask);
+  EXPECT_THAT(exchange(ask).body, HasSubstr("<p>Too many"));
+  EXPECT_THAT(get("users/reset_password?token=" + mailedToken()).body, HasSubstr("for &#60;b&#62;Al"));
+}
+
 TEST_F(Accounts, TakeOnlyAnAddressThatIsValidAndTheirOwn) {
   const Player alice = signUp("Alice");
   post(signUp("Bob"), "users/update", {{"email", "bob@example.org"}});
@@ -125,7 +133,8 @@ TEST_F(Accounts, TakeOnlyAnAddressThatIsValidAndTheirOwn) {
   for (const char* email : {"x", "BOB@example.org", "a@b\r\nBcc: c", "a@b,c@d"}) {
     EXPECT_TRUE(post(alice, "users/update", {{"email", email}}).contains("errors")) << email;
   }
-  EXPECT_EQ(post(alice, "users/update")["user"]["email"], "alice@example.org");
+  post(alice, "users/update");
+  EXPECT_EQ(logIn("Alice")["user"]["email"], "alice@example.org");
 }
 
 TEST_F(Accounts, AreFoundByTheStartOfANameOrAWholeAddress) {

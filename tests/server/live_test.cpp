@@ -52,6 +52,16 @@ TEST_F(LiveChannel, LosesNothingBetweenTwoWaits) {
   EXPECT_FALSE(heard);
 }
 
+TEST_F(LiveChannel, SaysNothingOfAChatThatTheUserHasDeleted) {
+  const std::string id = startMatch(alice, bob);
+  post(alice, "games/" + id + "/resign");
+  post(alice, "games/" + id + "/delete");
+  listen();
+  listen();
+  post(bob, "messages/create", {{"game_id", id}, {"msg", "Hi"}});
+  EXPECT_FALSE(heard);
+}
+
 TEST_F(LiveChannel, AsksForAPollWhenMessagesMayHaveBeenLost) {
   invite(bob, alice);
   advance(2min);

@@ -33,6 +33,18 @@ TEST_F(Matches, AreDealtThreeFullDecksThatBothPlayersShare) {
   EXPECT_NE(decks[1], decks[2]);
 }
 
+TEST_F(Matches, ComeWholeInEveryReply) {
+  const std::string id = startMatch(alice, bob);
+  const std::string lookalike = R"({"result":5,"tiles":"x"})";
+  startRound(alice, id, 1);
+  const Json played = post(alice, "games/" + id + "/turn", {{"round", "1"}, {"data", lookalike}})["game"];
+  EXPECT_THAT(played["my_rounds"], ElementsAre(lookalike));
+  EXPECT_EQ(played, gameOf(alice, id));
+  EXPECT_EQ(startRound(alice, id, 1)["game"], played);
+  const Json resigned = post(alice, "games/" + id + "/resign")["game"];
+  EXPECT_EQ(resigned, gameOf(alice, id));
+}
+
 TEST_F(Matches, RunRoundByRoundToTheHigherTotal) {
   const std::string id = startMatch(alice, bob);
   startRound(alice, id, 1);
@@ -183,6 +195,8 @@ TEST_F(Invitations, AreLeftOutOfAPollWhoseChecksumMatches) {
   const std::string sent = invite(alice, signUp("Dan"));
   const Fields checksum = {{"invites", base::hex(base::md5(received + sent + oldest))}};
   EXPECT_FALSE(post(alice, "games/games_and_invitations", checksum).contains("invitations"));
+  const Fields emptiedCache = {{"invites", base::hex(base::md5(""))}};
+  EXPECT_EQ(post(alice, "games/games_and_invitations", emptiedCache)["invitations"].size(), 3);
 
   post(alice, "invitations/reject", {{"invitation_id", received}});
   post(alice, "invitations/revoke", {{"invitation_id", sent}});
@@ -214,8 +228,9 @@ class Leaderboards : public Matches {
   std::string board(const char* key) {
     std::string text;
     const Json statistics = post(bob, "statistics/" + alice.id);
-    for (const Json& entry : statistics[key])
+    for (const Json& entry : statistics[key]) {
       text += entry["user_name"].get<std::string>() + entry["score"].dump() + ' ';
+    }
     return text;
   }
 };

@@ -5,6 +5,10 @@
 namespace server::test {
 namespace {
 
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::Not;
+
 class Safety : public World {
  protected:
   Safety() { startRound(alice, game, 1); }
@@ -82,6 +86,13 @@ TEST_F(Safety, CheatsAndNonsenseAreRefusedAndChangeNothing) {
   }
 }
 
+TEST_F(Safety, AnOverheardRequestEarnsNoSecretOnAnotherPath) {
+  post(alice, "users/update", {{"email", "alice@example.org"}});
+  Request overheard = signedRequest(alice, "statistics");
+  overheard.target = "/users/update";
+  EXPECT_THAT(exchange(overheard).body, Not(AnyOf(HasSubstr(alice.key), HasSubstr("example.org"))));
+}
+
 TEST_F(Safety, AReplayedTurnChangesNothing) {
   const Json first = send(turn(R"({"result":100})", R"({"brambits_earned":3})"));
   EXPECT_EQ(send(turn(R"({"result":9000})", R"({"brambits_earned":50})")), first);
@@ -93,7 +104,7 @@ TEST_F(Safety, ARepeatedRequestGetsItsFirstReplyForADay) {
   const Request change =
       repeatable(signedRequest(bob, "users/change_password", {{"old_password", "secret"}, {"new_password", "other"}}));
   const Request solo = signedRequest(bob, "users/solo_round");
-  for (const Request& request : {start, change, repeatable(solo)}) {
+  for (const Request& request : {start, change, repeatable(solo), repeatable(turn(R"({"result":100})"))}) {
     const Json first = send(request);
     EXPECT_FALSE(isRefusal(first));
     restart();

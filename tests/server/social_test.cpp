@@ -1,3 +1,4 @@
+#include "base/digest.h"
 #include "tests/server/world.h"
 
 namespace server::test {
@@ -96,14 +97,17 @@ TEST_F(Social, RewardsTheFifthDifferentFriendInvited) {
   EXPECT_TRUE(isRefusal(redeem(signUp("Eve"), five)));
 }
 
-TEST_F(Social, RenamesAnAccountInItsOpponentsMatches) {
+TEST_F(Social, RenamesAnAccountInOthersMatchesAndInvitations) {
   const Player me = playerOf(connect(ada));
   const Player bob = signUp("Bob");
   const std::string id = startMatch(me, bob);
+  const Fields known = {{"games", id + "*0"}, {"invites", base::hex(base::md5(invite(me, bob)))}};
   EXPECT_TRUE(post(me, "facebook/update", {{"user_name", "BOB"}}).contains("errors"));
   EXPECT_TRUE(isRefusal(post(bob, "facebook/update", {{"user_name", "Robert"}})));
   EXPECT_EQ(post(me, "facebook/update", {{"user_name", "ADA PEBBLE"}})["user"]["user_name"], "ADA PEBBLE");
-  EXPECT_EQ(poll(bob, id + "*0")["games"].at(0)["opponent_name"], "ADA PEBBLE");
+  const Json news = post(bob, "games/games_and_invitations", known);
+  EXPECT_EQ(news.at("games").at(0)["opponent_name"], "ADA PEBBLE");
+  EXPECT_EQ(news.at("invitations").at(0)["name"], "ADA PEBBLE");
 }
 
 TEST_F(Social, MergesAnOldAccountWithItsMatches) {

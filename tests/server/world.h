@@ -14,6 +14,7 @@
 #include "base/json.h"
 #include "server/epoch.h"
 #include "server/server.h"
+#include "tests/server/query_plan_check.h"
 
 namespace server::test {
 
@@ -72,6 +73,7 @@ class World : public testing::Test {
   std::vector<std::string> takeMail();
 
   base::TemporaryFolder folder;
+  QueryPlanCheck queryPlanCheck{folder.path() / "bramblix.sqlite"};
   Time now = std::chrono::sys_days(std::chrono::year(2030) / 1 / 2);
   std::string log;
   Options options;
