@@ -93,8 +93,9 @@ Connection connect(const std::string& file) {
   auto db = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   sqlite3_busy_handler(db->getHandle(), retryWhileBusy, nullptr);
   if (db->execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw SQLite::Exception("damaged", SQLITE_CORRUPT);
-  // With a write-ahead log a commit need not wait for the disk, which can take longer than a frame.
-  db->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  // With a write-ahead log a commit need not wait for the disk, which can take longer than a frame. A file that
+  // will not take one just now, being locked or read-only, serves as it is.
+  db->tryExec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   CreateTables(*db);
   return db;
 }
@@ -121,7 +122,10 @@ Connection Open(const std::filesystem::path& file) {
 
 CacheFile::CacheFile(const std::filesystem::path& documents) : db_(Open(documents / kFileName)) {}
 
-CacheFile::~CacheFile() = default;
+// Between runs the cache is one plain file, which can be copied, or read where no log can be made.
+CacheFile::~CacheFile() {
+  db_->tryExec("PRAGMA journal_mode = DELETE");
+}
 
 void CacheFile::select(const std::string& sql, Values values, const std::function<void(const Json&)>& onRow) {
   attempt([&] {

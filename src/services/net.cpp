@@ -103,8 +103,8 @@ bool Net::showRefusal(const ServerReply& reply) {
   }
   const auto error = reply.error();
   if (!error) return false;
-  if (!handleLockout(reply))
-    showNotice(ui_, {.message = *error, .onClosed = session_.guard([this] { reloadScene(); })});
+  if (handleLockout(reply)) return true;
+  showNotice(ui_, {.message = *error, .onClosed = session_.guard([this] { reloadScene(); })});
   return true;
 }
 

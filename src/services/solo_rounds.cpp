@@ -39,14 +39,18 @@ void SoloRounds::startSoloRound() {
 }
 
 void SoloRounds::requestSoloRound(const engine::Watch& screen, const std::function<void()>& updateBar) {
-  const auto onReply = [this, screen, updateBar](const ServerReply& reply) {
+  if (pending_.isAlive()) return;
+  pending_ = session_.watch();
+  const auto settle = [this] { pending_ = {}; };
+  const auto onReply = [this, settle, screen, updateBar](const ServerReply& reply) {
+    settle();
     notifyError(ui_, reply.error().value_or(""));
     if (!session_.storeStock(reply.json())) return notifyError(ui_, "Could not create the game.");
     if (!screen.isAlive()) return;
     tell(updateBar);
     if (!reply.error()) startSoloRound();
   };
-  net_.AsyncSigned(net_.server("users/solo_round"), session_.form(), onReply, {.raw = true});
+  net_.AsyncSigned(net_.server("users/solo_round"), session_.form(), onReply, {.raw = true, .onFailed = settle});
 }
 
 }  // namespace services

@@ -14,7 +14,7 @@ class SoloRounds {
              game::OfflineGame& offlineGame);
 
   // Enters the round scene, unless the asking screen has been left by then. `updateBar` is called when the stock has
-  // changed; it is tied to that screen here.
+  // changed; it is tied to that screen here. While one request is on its way no second is sent, as each is charged.
   void SoloRound(const engine::Lifetime& screen, std::function<void()> updateBar);
 
  private:
@@ -26,6 +26,8 @@ class SoloRounds {
   Session& session_;
   Net& net_;
   game::OfflineGame& offlineGame_;
+  // The session whose request is on its way.
+  engine::Watch pending_;
 };
 
 }  // namespace services

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "journeys/steps.h"
+#include "journeys/rivals.h"
 #include "services/services.h"
 
 namespace journeys {
@@ -55,6 +55,24 @@ TEST(Maintenance, IsEnteredOnceAndAsksBeforeLeavingTheApp) {
   alice.tapPicture("header/close_btn");
   answerAlert(alice, "OK");
   EXPECT_TRUE(alice.device.system.exitRequested);
+}
+
+TEST(Maintenance, LeavesARunningRoundAloneAndSoDoesAnErrorAlert) {
+  auto [world, alice, bob] = Rivals();
+  beginRound(alice);
+  makeLine(alice);
+
+  alice.services().chat.send("no-such-match", "Hello", {});
+  answerAlert(alice);
+  world.setMaintenance(true);
+  alice.services().poll.pullData();
+  alice.services().chat.send(matchOf(alice).id, "Hello", {});
+  alice.advance(2s);
+  ASSERT_TRUE(alice.isOn(scene::kRound));
+
+  world.setMaintenance(false);
+  quitRound(alice);
+  EXPECT_GT(matchOf(alice).my_rounds.at(0).result, 0);
 }
 
 TEST(Maintenance, EndsInTheSignInChoiceWithNobodySignedIn) {

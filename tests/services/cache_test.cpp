@@ -48,6 +48,20 @@ TEST_F(CacheTest, TheFileHasItsTablesAndValueRules) {
   EXPECT_FALSE(db->GetGame("u2", "17"));
 }
 
+TEST_F(CacheTest, TakesUpAPlainFileWhileAnotherProgramReadsItAndLeavesItPlain) {
+  db.reset();
+  EXPECT_EQ(ask("PRAGMA journal_mode"), "delete");
+  SQLite::Database other = otherProgram();
+  other.exec(R"(INSERT INTO Users (id, key, active, inventory, redeems) VALUES (4, 'k', 1, '{"lives":2}', ''))");
+
+  other.exec("BEGIN; SELECT * FROM Users");
+  db.emplace(folder.path(), clock);
+  EXPECT_EQ(db->GetCurrentUser().value().inventory.lives, 2);
+  other.exec("END");
+  refresh(R"([{"id":1}])");
+  EXPECT_EQ(ask("SELECT count(*) FROM Games"), "1");
+}
+
 TEST_F(CacheTest, TheCurrentUserIsTheActiveOneOrTheLastWhoNeverSignedOut) {
   const core::UserRecord ann{.id = "a", .user_name = "Anné Eighteen Long", .active = true, .last_login = clock.now()};
   const core::UserRecord bob{.id = "b", .user_name = "Bób Is Nineteen Now", .active = true, .last_login = clock.now()};

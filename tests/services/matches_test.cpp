@@ -102,6 +102,20 @@ TEST_F(MatchTest, ARefusalIsShownAsAFailureAndRemovesNoInvitation) {
   EXPECT_EQ(services.db.GetInvitations("u1").size(), 1);
 }
 
+TEST(SoloRound, IsNotAskedForAgainUntilTheRequestHasEnded) {
+  Phone phone({.edition = core::Edition::Free});
+  const auto ask = [&] {
+    phone.services.soloRounds.SoloRound(phone.services.session, {});
+    return phone.http.sentTo("solo_round").size();
+  };
+  ask();
+  EXPECT_EQ(ask(), 1);
+  phone.loseConnection("solo_round");
+  phone.answer("Cancel");
+  phone.advance(20ms);
+  EXPECT_EQ(ask(), 6);
+}
+
 TEST(SoloRound, TheFreeEditionWarnsOnceAndALateReplyOpensNoRound) {
   Phone phone({.edition = core::Edition::Free});
   engine::Lifetime screen;

@@ -90,7 +90,6 @@ TEST_F(NetTest, ClosingAnErrorRebuildsTheSceneButNeverARoundOrTheTransit) {
 
 TEST_F(NetTest, SeveralRefusedKeysSignOutOnce) {
   const std::string refusal = R"({"error":"Who?","access_denied":true})";
-  services.achievements.StoreUnlock(achievement::kMaxed);
   send();
   send();
   poll(refusal);
@@ -105,7 +104,18 @@ TEST_F(NetTest, SeveralRefusedKeysSignOutOnce) {
   EXPECT_EQ(services.session.homeScene(), scene::kLoginSelect);
   EXPECT_FALSE(services.db.GetCurrentUser());
   EXPECT_FALSE(isWaiting());
-  EXPECT_EQ(services.achievements.GetStoredUnlocks(0), "");
+}
+
+TEST_F(NetTest, TheNextUserGetsNeitherTheUnlocksNorTheServersListOfTheLast) {
+  services.achievements.Init();
+  reply("statistics", R"({"achievements":["grp.BA.Welcome"]})");
+  services.achievements.StoreUnlock(achievement::kMaxed);
+  services.account.logout();
+  advance(250ms);
+
+  signInAs("u2");
+  services.achievements.StoreUnlock(achievement::kWelcome);
+  EXPECT_EQ(services.achievements.GetStoredUnlocks(0), "grp.BA.Welcome,");
 }
 
 TEST_F(NetTest, ALateReplyIsNotStoredForTheNextUserAndIsNotRetried) {

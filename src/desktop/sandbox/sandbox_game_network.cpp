@@ -9,7 +9,7 @@ namespace {
 constexpr std::pair<const char*, const char*> kLeaderboards[] = {{"grp.BLR1", "Best round"},
                                                                  {"grp.BLE1", "Experience"}};
 
-constexpr Size kBannerSize{250, 46};
+constexpr Size kBannerSize{212, 46};
 constexpr Duration kSlide = 220ms;
 constexpr Duration kBannerStay = 2s;
 
