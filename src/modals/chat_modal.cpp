@@ -62,11 +62,12 @@ ChatModal::ChatModal(Group& parent, const DialogContext& context)
 }
 
 void ChatModal::getMessages(Chime chime) {
-  context_.services.chat.getMessages(gameId_, guard([this, chime](const std::vector<core::ChatMessage>& messages) {
-                                       messages_ = messages;
-                                       draw();
-                                       if (chime == Chime::Play) context_.ui.audio.PlaySFX(core::Sound::CHAT_MESSAGE);
-                                     }));
+  const auto onMessages = [this, chime](const std::vector<core::ChatMessage>& messages) {
+    messages_ = messages;
+    draw();
+    if (chime == Chime::Play) context_.ui.audio.PlaySFX(core::Sound::CHAT_MESSAGE);
+  };
+  context_.services.chat.getMessages(gameId_, guard(onMessages));
 }
 
 void ChatModal::willClose() {

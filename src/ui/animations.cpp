@@ -25,7 +25,7 @@ RestingSprite::RestingSprite(engine::Group& parent, const Context& ui, const Opt
   position = options.position;
   setScale(options.scale);
   onEnded = [this] { playClip(clipName() == "on" ? "off" : "on"); };
-  playClip(options.startsResting ? "off" : "on");
+  playClip("off");
 }
 
 RestingSprite& newRestingSprite(const Context& ui, engine::Group& parent, const RestingSprite::Options& options) {
@@ -45,6 +45,15 @@ Coin& newCoin(const Context& ui, engine::Group& parent, const Coin::Options& opt
 
 Coin& newHeart(const Context& ui, engine::Group& parent, Point position) {
   return newCoin(ui, parent, {.frames = kHeartFrames, .onTime = 1s, .offTime = 3s, .scale = 0.5, .position = position});
+}
+
+RestingSprite& newWaitingMarker(const Context& ui, engine::Group& parent, Point position, float scale) {
+  return newRestingSprite(ui, parent,
+                          {.frames = "score/waiting/waiting_",
+                           .onTime = 1s,
+                           .restFrame = "score/waiting/waiting_014",
+                           .scale = scale,
+                           .position = position});
 }
 
 engine::Sprite& newBlinkingEyes(const Context& ui, engine::Group& parent, Point position, float scale) {

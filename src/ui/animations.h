@@ -9,7 +9,7 @@
 
 namespace uix {
 
-// Plays the clip "on" once, rests on one frame ("off"), and so on without end.
+// Rests on one frame (the clip "off"), plays the clip "on" once, and so on without end.
 class RestingSprite : public engine::Sprite {
  public:
   struct Options {
@@ -19,7 +19,6 @@ class RestingSprite : public engine::Sprite {
     // `frames` + "_000" unless given.
     std::string restFrame;
     Duration offTime = 3s;
-    bool startsResting = true;
     float scale = 1;
     Point position;
   };
@@ -53,6 +52,9 @@ Coin& newCoin(const Context& ui, engine::Group& parent, const Coin::Options& opt
 
 // The heart as most screens show it: half size, a beat of one second and a rest of three.
 Coin& newHeart(const Context& ui, engine::Group& parent, Point position = {});
+
+// The hourglass beside a round that someone is playing.
+RestingSprite& newWaitingMarker(const Context& ui, engine::Group& parent, Point position, float scale);
 
 // The Wumpet's eyes, to be laid over its face. They blink at uneven intervals.
 engine::Sprite& newBlinkingEyes(const Context& ui, engine::Group& parent, Point position, float scale = 1);

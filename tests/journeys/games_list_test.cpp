@@ -85,10 +85,17 @@ TEST_F(GamesList, AFinishedMatchOffersOneRematchAndCanBeDeleted) {
   EXPECT_TRUE(alice.sees("Opponent resigned and lost"));
   EXPECT_TRUE(alice.seesPicture("badges/won"));
 
+  disturb(world, "invitations/create", {.loss = Fate::Loss::Request});
+  alice.tapPicture("menu/reinvite_btn");
+  waitToSee(alice, "Unable to create invite.");
+  disturb(world, "invitations/create", {});
+  alice.services().poll.pullData();
+  world.advance(300ms);
+
   alice.tapPicture("menu/reinvite_btn");
   waitToSee(bruno, "alice has invited you");
   alice.tapPicture("menu/reinvite_btn_disabled");
-  EXPECT_EQ(alice.device.http.sentTo("invitations/create").size(), 2U);
+  EXPECT_EQ(alice.device.http.sentTo("invitations/create").size(), 3U) << "the match's, the lost one, and one more";
 
   alice.tapPicture("menu/delete_small_btn");
   EXPECT_FALSE(alice.seesText("bruno"));

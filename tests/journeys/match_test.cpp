@@ -105,7 +105,10 @@ TEST(Match, IsResignedAndPlayedAgain) {
   answerAlert(alice, "Cancel");
   EXPECT_TRUE(alice.sees("START GAME"));
 
+  press(bob, "score/resign_btn");
   resign(alice);
+  answerAlert(bob, "Resign");
+  EXPECT_THAT(bob.device.http.sentTo("/resign"), testing::IsEmpty()) << "he had won by then";
   EXPECT_TRUE(isOnTheLeft(alice, "score/resigned_badge"));
   EXPECT_TRUE(isOnTheLeft(bob, kCrown));
   EXPECT_EQ(alice.findTexts(std::to_string(matchOf(bob).my_rounds.at(0).result)).size(), 2);
@@ -209,6 +212,21 @@ TEST(Match, CatchesUpWithWhatThePlayerDidOnAnotherDevice) {
   alice.resume();
   waitToSee(alice, "This game has been deleted.");
   waitFor(alice, scene::kGames);
+}
+
+TEST(Match, ShowsAMoveWhoseNoticeWasLostWithTheServer) {
+  auto [world, alice, bob] = Rivals();
+  playRound(alice);
+  disturb(world, "subscribe", {.loss = Fate::Loss::Reply});
+  world.advance(30s);
+  playRound(bob);
+  ASSERT_TRUE(alice.sees("Not yet started"));
+
+  world.stopServer();
+  world.advance(40s);
+  world.startServer();
+  disturb(world, "subscribe", {});
+  waitToSee(alice, "PLAY ROUND 2");
 }
 
 TEST(Match, APollReplyDuringARoundIsStoredAndLeavesTheRoundAlone) {

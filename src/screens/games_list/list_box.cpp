@@ -1,5 +1,7 @@
 #include "screens/games_list/list_box.h"
 
+#include <utility>
+
 #include "engine/shapes.h"
 
 namespace screens {
@@ -25,7 +27,7 @@ ListBox::ListBox(Group& parent, const uix::Context& ui, Rect area, Rows& rows)
 }
 
 void ListBox::updateList(std::vector<ListItem> items) {
-  if (items == items_) return;
+  if (!std::exchange(rows_.needRedraw, false) && items == items_) return;
   items_ = std::move(items);
   emptyTab_.isVisible = items_.empty();
 

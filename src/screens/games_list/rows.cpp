@@ -60,12 +60,7 @@ void Rows::addScore(uix::PlayerRow& row, const ListItem& item) {
   if (item.mark == ListItem::Mark::Aged) {
     row.add<engine::Image>(ui_.frame("menu/delete_alert")).position = row.reserve(kMarkWidth);
   } else if (item.mark == ListItem::Mark::Playing) {
-    uix::newRestingSprite(ui_, row,
-                          {.frames = "score/waiting/waiting_",
-                           .onTime = 1s,
-                           .restFrame = "score/waiting/waiting_014",
-                           .scale = 0.5,
-                           .position = row.reserve(kMarkWidth)});
+    uix::newWaitingMarker(ui_, row, row.reserve(kMarkWidth), 0.5);
   }
 }
 
@@ -114,16 +109,17 @@ void Rows::gotoGame(const std::string& id) {
 }
 
 void Rows::rematch(const std::string& opponentId, uix::Button& button) {
-  const auto disable = button.guard([&button] {
+  const auto disable = button.guard([this, &button] {
     button.isDisabled = true;
     button.alpha = 0.5;
+    needRedraw = true;
   });
+  const auto inviteListener = [disable, onInvited = listener_.onInvitationsChanged](bool invited) {
+    disable();
+    if (invited) onInvited();
+  };
   services::setIndicator(ui_, true);
-  services_.invitations.ChallengePlayer(opponentId,
-                                        [disable, onInvited = listener_.onInvitationsChanged](bool invited) {
-                                          disable();
-                                          if (invited) onInvited();
-                                        });
+  services_.invitations.ChallengePlayer(opponentId, inviteListener);
 }
 
 void Rows::onDeleteButtonTouch(const std::string& id) {

@@ -17,6 +17,9 @@ class Rows {
 
   Rows(const Context& context, engine::Group& screen, const Listener& listener);
 
+  // A row no longer looks as its item says. Whoever draws them afresh clears it.
+  bool needRedraw = false;
+
   // `item` must last as long as the row.
   engine::TableView::Row rowOf(const ListItem& item);
 

@@ -54,12 +54,13 @@ void ChatButton::offerChat() {
 }
 
 void ChatButton::enableChat() {
-  context_.services.matches.enableChat(game().id, guard([this](bool enabled) {
-                                         onPaid_();
-                                         if (!enabled) return;
-                                         game().chat_enabled = true;
-                                         open();
-                                       }));
+  const auto onStock = [this](bool enabled) {
+    onPaid_();
+    if (!enabled) return;
+    game().chat_enabled = true;
+    open();
+  };
+  context_.services.matches.enableChat(game().id, guard(onStock));
 }
 
 void ChatButton::open() {

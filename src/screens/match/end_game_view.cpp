@@ -5,6 +5,7 @@
 #include "core/translations.h"
 #include "screens/match/round_parts.h"
 #include "screens/share_post.h"
+#include "services/notices.h"
 #include "services/services.h"
 #include "ui/style.h"
 
@@ -93,7 +94,7 @@ void EndGameView::drawTotals(const core::RoundResult& player, const core::RoundR
 }
 
 void EndGameView::reinvite() {
-  context_.ui.platform.native.setActivityIndicator(true);
+  services::setIndicator(context_.ui, true);
   context_.services.invitations.ChallengePlayer(game().opponent_id, guard([this](bool) { updateRematchButton(); }));
 }
 

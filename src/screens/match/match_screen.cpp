@@ -162,12 +162,12 @@ void MatchScreen::startGame(RoundRow& row) {
 }
 
 void MatchScreen::playRound(RoundRow& row) {
+  const auto onReply = [this, &row, round = game().roundToPlay()](const services::RoundStart& reply) {
+    row.undim();
+    roundStarted(reply, round);
+  };
   ui_.audio.PlaySFX(core::Sound::BUTTON_TAP);
-  services_.matches.startRound(game(),
-                               guard([this, &row, round = game().roundToPlay()](const services::RoundStart& reply) {
-                                 row.undim();
-                                 roundStarted(reply, round);
-                               }));
+  services_.matches.startRound(game(), guard(onReply));
 }
 
 void MatchScreen::roundStarted(const services::RoundStart& reply, int round) {
@@ -188,35 +188,42 @@ void MatchScreen::roundStarted(const services::RoundStart& reply, int round) {
 }
 
 void MatchScreen::askToTerminate() {
+  const auto onAnswer = [this, round = game().me_playing](platform::AlertAnswer answer) {
+    // The other device may have finished the round while the question was up.
+    if (answer == 1 && game().me_playing == round) postRoundToServer();
+  };
   ui_.platform.native.showAlert({.title = "What is this?",
                                  .message = "You have already started playing this round, maybe on another device?",
                                  .buttons = {"OK", "Terminate round"}},
-                                guard([this, round = game().me_playing](platform::AlertAnswer answer) {
-                                  // The other device may have finished the round while the question was up.
-                                  if (answer != 1 || game().me_playing != round) return;
-                                  services_.matches.terminateRound(game(),
-                                                                   guard([this](const core::GameRecord& changed) {
-                                                                     show(changed);
-                                                                     bar_->update();
-                                                                   }));
-                                }));
+                                guard(onAnswer));
+}
+
+void MatchScreen::postRoundToServer() {
+  const auto onChanged = [this](const core::GameRecord& changed) {
+    show(changed);
+    bar_->update();
+  };
+  services_.matches.terminateRound(game(), guard(onChanged));
 }
 
 void MatchScreen::askToResign() {
+  const auto onAnswer = [this](platform::AlertAnswer answer) {
+    // The match may have ended while the question was up.
+    if (answer == 0 && !game().hasEnded()) resign();
+  };
   ui_.platform.native.showAlert({.title = core::t("alert.resign_title"),
                                  .message = core::t("alert.resign_message"),
                                  .buttons = {core::t("alert.resign_button"), core::t("alert.cancel_button")}},
-                                guard([this](platform::AlertAnswer answer) {
-                                  if (answer == 0) resign();
-                                }));
+                                guard(onAnswer));
 }
 
 void MatchScreen::resign() {
-  services_.matches.resign(game(), guard([this](const std::optional<core::GameRecord>& resigned) {
-                             if (!resigned) return leave();
-                             ui_.audio.PlaySFX(core::Sound::RESIGN);
-                             show(*resigned);
-                           }));
+  const auto resignListener = [this](const std::optional<core::GameRecord>& resigned) {
+    if (!resigned) return leave();
+    ui_.audio.PlaySFX(core::Sound::RESIGN);
+    show(*resigned);
+  };
+  services_.matches.resign(game(), guard(resignListener));
 }
 
 void MatchScreen::handlePollCallback(const services::PollChanges& changes) {

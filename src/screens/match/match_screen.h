@@ -52,6 +52,7 @@ class MatchScreen : public Screen {
   void playRound(RoundRow& row);
   void roundStarted(const services::RoundStart& reply, int round);
   void askToTerminate();
+  void postRoundToServer();
   void askToResign();
   void resign();
 

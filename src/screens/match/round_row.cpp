@@ -14,6 +14,7 @@ constexpr float kColumnX = 87;
 constexpr float kScoreY = -15;
 constexpr float kStatsY = 12.5;
 constexpr float kLineY = 10;
+constexpr float kMarkerScale = 0.8F;
 
 uix::ShadowText& addSecondLine(uix::Button& button, const std::string& text) {
   return button.face().add<uix::ShadowText>(
@@ -86,7 +87,7 @@ void RoundRow::drawColumn(const RoundColumn& column, Side side, bool hasWon) {
   switch (column.state) {
     case State::Blank: break;
     case State::NotStarted:
-      addWaitingMarker(score, false);
+      uix::newWaitingMarker(ui_, rowContent_, score, kMarkerScale).pauseClip("off");
       newRoundStatsBar(ui_, rowContent_, "Not yet started", stats);
       break;
     case State::Playing:
@@ -98,7 +99,7 @@ void RoundRow::drawColumn(const RoundColumn& column, Side side, bool hasWon) {
                                       .position = score,
                                       .onRelease = onInfo_});
       } else {
-        addWaitingMarker(score, true);
+        uix::newWaitingMarker(ui_, rowContent_, score, kMarkerScale).playClip("on");
       }
       newRoundStatsBar(ui_, rowContent_, "Playing now", stats);
       break;
@@ -111,17 +112,6 @@ void RoundRow::drawColumn(const RoundColumn& column, Side side, bool hasWon) {
       newRoundStatsBar(ui_, rowContent_, column.round, stats);
       break;
   }
-}
-
-void RoundRow::addWaitingMarker(Point place, bool isMoving) {
-  auto& marker = uix::newRestingSprite(ui_, rowContent_,
-                                       {.frames = "score/waiting/waiting_",
-                                        .onTime = 1s,
-                                        .restFrame = "score/waiting/waiting_014",
-                                        .startsResting = false,
-                                        .scale = 0.8F,
-                                        .position = place});
-  if (!isMoving) marker.pauseClip("off");
 }
 
 }  // namespace screens

@@ -29,7 +29,6 @@ class RoundRow : public engine::Group {
   void addLivesLine();
   void drawColumns(const RoundColumn& player, const RoundColumn& opponent);
   void drawColumn(const RoundColumn& column, Side side, bool hasWon);
-  void addWaitingMarker(Point place, bool isMoving);
 
   const uix::Context& ui_;
   int round_;
