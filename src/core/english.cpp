@@ -195,7 +195,7 @@ constexpr Entry _en[] = {
     {"tips.tip3", "You can swap any two tiles, however far apart. A swap that makes no line costs nothing."},
     {"tips.tip4", "Chain reactions and two lines at once raise your multiplier, all the way to x5."},
     {"tips.tip5", "A tile in two lines at once gets charged. Tap it to blast its row and win 4 seconds."},
-    {"tips.tip6", "Clear the whole board for 5000 points, times your multiplier!"},
+    {"tips.tip6", "Clear the whole board and you get 5000 points, times your multiplier!"},
     {"tips.tip7", "Match all six lit engravings in one explosion to earn a Brambit."},
 
     {"title.chat", "Chat"},
