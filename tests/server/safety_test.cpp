@@ -139,13 +139,15 @@ TEST_F(Safety, RequestsThatShareACommitAreAnsweredOnlyAsItTurnsOut) {
   // Only the chat line fails, and as a full disk may: it takes the whole open transaction with it.
   tamper("CREATE TRIGGER full BEFORE INSERT ON messages BEGIN SELECT RAISE(ROLLBACK, 'disk full'); END");
   submit(signedRequest(eve, "purchases/free_lives"));
+  submit(signedRequest(eve, "invitations/invite_by_email", {{"invited", "new@example.org"}}));
   submit(signedRequest(alice, "messages/create", {{"game_id", game}, {"msg", "Hi"}}));
   submit(signedRequest(bob, "purchases/free_lives"));
   submit(signedRequest(bob, "purchases/free_lives"));
   submit(signedRequest(bob, "statistics"));
-  EXPECT_THAT(statuses, testing::ElementsAre(500, 500));
+  EXPECT_THAT(statuses, testing::ElementsAre(500, 500, 500));
   deferred.back()();
-  EXPECT_THAT(statuses, testing::ElementsAre(500, 500, 200, 200, 200));
+  EXPECT_THAT(statuses, testing::ElementsAre(500, 500, 500, 200, 200, 200));
+  EXPECT_THAT(takeMail(), testing::IsEmpty());
   restart();
   EXPECT_EQ(stockOf(eve)["lives"], 5);
   EXPECT_EQ(stockOf(bob)["lives"], 10);
