@@ -70,7 +70,7 @@ void Account::restore() {
   session_.after(kPause, [this] {
     // Its reply would leave out all that the old cache held.
     poll_.abandon();
-    db_.Restore();
+    db_.Restore(session_.user());
     setIndicator(ui_, true);
     session_.edit([this](core::UserRecord& user) { user.last_login = ui_.platform.clock.now(); });
     ui_.state.was_restore = true;

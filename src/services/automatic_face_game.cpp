@@ -46,7 +46,7 @@ void AutomaticFaceGame::onReply(const ServerReply& reply) {
   if (!reply.isDecoded()) return showNotice(ui_, {"alert.error", reply.response(), "btn.ok"});
   if (!reply.has("success")) return notifyError(ui_, reply.error().value_or(""));
   notifySuccess(ui_, reply.message());
-  poll_.pullData();
+  poll_.pullNews();
 }
 
 }  // namespace services

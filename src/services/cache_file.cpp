@@ -159,6 +159,7 @@ void CacheFile::UpdateValuesMod(Table table, const Json& record) {
 }
 
 void CacheFile::transaction(const std::function<void()>& batch) {
+  if (inTransaction_) return batch();
   attempt([&] {
     SQLite::Transaction transaction(*db_);
     inTransaction_ = true;

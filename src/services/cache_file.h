@@ -36,7 +36,7 @@ class CacheFile {
   void InsertOrReplace(Table table, const base::Json& record);
   void UpdateValuesMod(Table table, const base::Json& record);
 
-  // All the writes of `batch`, or none of them.
+  // All the writes of `batch`, or none of them. One inside another is part of the outer.
   void transaction(const std::function<void()>& batch);
 
   void Restore();

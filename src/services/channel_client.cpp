@@ -39,7 +39,6 @@ void ChannelClient::subscribe() {
   if (!cursorOwner_.isAlive()) {
     cursorOwner_ = session_.watch();
     cursor_.clear();
-    missedStart_ = false;
   }
   if (session_.isSignedIn() && !ui_.config.live_origin.empty()) wait();
 }
@@ -71,13 +70,12 @@ void ChannelClient::wait() {
 
 void ChannelClient::onWaited(const ServerReply& reply) {
   const std::string cursor = base::textAt(reply.json(), "cursor").value_or("");
-  if (cursor.empty()) {
-    missedStart_ = cursor_.empty();
+  if (cursor.empty())
     return send({.url = ui_.config.live_origin + "time", .timeout = kProbeTimeout}, &ChannelClient::onProbed);
-  }
 
   std::vector<ChannelMessage> messages;
-  if (std::exchange(missedStart_, false)) messages.push_back({.type = ChannelMessage::Type::Update});
+  // The channel begins only now, and the poll that went out with this wait may have been answered earlier.
+  if (cursor_.empty()) messages.push_back({.type = ChannelMessage::Type::Update});
   for (const base::Json& message : base::elementsOf(reply["messages"])) messages.push_back(messageFrom(message));
 
   cursor_ = cursor;

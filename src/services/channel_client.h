@@ -47,8 +47,6 @@ class ChannelClient {
   Handlers handlers_;
   std::string cursor_;
   engine::Watch cursorOwner_;
-  // The service was out of reach before it had given a cursor, so it cannot know what was missed.
-  bool missedStart_ = false;
   std::optional<platform::Http::RequestId> request_;
   engine::Scope subscription_;
 };

@@ -46,8 +46,11 @@ std::size_t tabOf(const GameRecord& game) {
 DbManager::DbManager(const std::filesystem::path& documents, const platform::Clock& clock)
     : file_(documents), clock_(clock) {}
 
-void DbManager::Restore() {
-  file_.Restore();
+void DbManager::Restore(const UserRecord& kept) {
+  file_.transaction([&] {
+    file_.Restore();
+    SaveUser(kept);
+  });
   listing_.reset();
 }
 

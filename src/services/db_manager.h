@@ -20,8 +20,8 @@ class DbManager {
  public:
   DbManager(const std::filesystem::path& documents, const platform::Clock& clock);
 
-  // Empties the whole cache.
-  void Restore();
+  // Empties the whole cache but for this user, in one step, so that a crash cannot sign the user out.
+  void Restore(const core::UserRecord& kept);
 
   // Makes every other user inactive. Gives the record with its `short_name`.
   core::UserRecord SaveUser(const core::UserRecord& user);

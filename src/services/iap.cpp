@@ -95,7 +95,7 @@ void Iap::onCredited(const Transaction& transaction, const ServerReply& reply) {
   notifySuccess(ui_, core::t(isPurchase ? "alert.iap_success_message" : "alert.iap_restored_message"));
   ui_.platform.store.finishTransaction(transaction);
   // No shop waits for a purchase of an earlier run, so the showing screen hears of it by a poll.
-  if (!pendingCallback_) poll_.pullData();
+  if (!pendingCallback_) poll_.pullNews();
   runPendingCallback();
 }
 

@@ -40,7 +40,7 @@ void Invitations::accept(const std::string& invitationId, std::function<void()> 
   const auto onReply = [this, invitationId, onRemoved](const ServerReply& reply) {
     if (reply.isError() || showFailure(reply, "notification.unable_complete_request")) return;
     db_.DeleteInvitation(invitationId);
-    poll_.pullData();
+    poll_.pullNews();
     notifySuccess(ui_, reply.message());
     tell(onRemoved);
   };

@@ -102,7 +102,7 @@ void Matches::resign(const GameRecord& game, std::function<void(const std::optio
   const auto handle = [this, gameId = game.id, onReply](const ServerReply& reply) {
     if (reply.has("maintenance") && net_.handleLockout(reply)) return;
     const auto resigned = storeResignation(gameId, reply);
-    if (!resigned) poll_.pullData();
+    if (!resigned) poll_.pullNews();
     tell(onReply, resigned);
   };
   net_.AsyncSigned(urlOf(game.id, "resign"), postData(game), handle, {.raw = true});
@@ -136,10 +136,16 @@ void Matches::deleteGame(const std::string& gameId) {
   net_.RequestSigned(urlOf(gameId, "delete"), session_.form(), {});
 }
 
-// A match that the cache has lost is taken as the reply has it; the next poll stores it again.
+// A match that the cache has lost is taken as the reply has it; the next poll stores it again. One that a poll has
+// brought further while the reply was on its way stays as it is.
 std::optional<GameRecord> Matches::store(const ServerReply& reply) {
-  const auto stored = db_.UpdateGame(reply["game"], session_.user().id);
-  return stored ? stored : core::gameFrom(reply["game"]);
+  const std::string& userId = session_.user().id;
+  const auto replied = core::gameFrom(reply["game"]);
+  if (!replied) return std::nullopt;
+  const auto held = db_.GetGame(userId, replied->id);
+  if (!held) return replied;
+  const bool isOvertaken = core::countAt(reply["game"], "moves").value_or(held->moves) < held->moves;
+  return isOvertaken ? held : db_.UpdateGame(reply["game"], userId);
 }
 
 std::string Matches::urlOf(const std::string& gameId, std::string_view action) const {

@@ -14,13 +14,17 @@ Poll::Poll(const uix::Context& ui, DbManager& db, Session& session, Net& net)
 void Poll::pullData() {
   if (inFlight_.isAlive() || !session_.isSignedIn()) return;
   inFlight_ = session_.watch();
-  const std::string& userId = session_.user().id;
-  const base::Form form = session_.form()
-                              .add("games", db_.GetGamesPostbackList(userId))
-                              .add("invites", db_.GetInvitationsChecksum(userId))
-                              .add("version", core::api_version);
+  isAnotherDue_ = false;
+  const Known now = known();
+  const base::Form form =
+      session_.form().add("games", now.games).add("invites", now.invites).add("version", core::api_version);
   net_.RequestSigned(net_.server("games/games_and_invitations"), form,
-                     replies_.guard([this](const ServerReply& reply) { onReply(reply); }));
+                     replies_.guard([this, now](const ServerReply& reply) { onReply(reply, now); }));
+}
+
+void Poll::pullNews() {
+  isAnotherDue_ = true;
+  pullData();
 }
 
 void Poll::pullUnlessRecent() {
@@ -32,17 +36,25 @@ void Poll::abandon() {
   inFlight_ = {};
 }
 
-void Poll::onReply(const ServerReply& reply) {
+Poll::Known Poll::known() const {
+  const core::UserRecord& user = session_.user();
+  return {db_.GetGamesPostbackList(user.id), db_.GetInvitationsChecksum(user.id), user.inventory};
+}
+
+void Poll::onReply(const ServerReply& reply, const Known& knownThen) {
   inFlight_ = {};
   ui_.platform.notifications.setBadgeNumber(0);
   if (!reply.has("maintenance")) last_poll_ = ui_.platform.clock.now();
   // A reset leaves its indicator for the next poll to hide, whatever that brings.
   if (!reply.has("maintenance") || ui_.state.was_restore) setIndicator(ui_, false);
-  if (net_.handleLockout(reply) || reply.error() || !base::isObject(reply.json())) return;
+  if (net_.handleLockout(reply)) return;
+  if (known() != knownThen) return pullData();
 
-  const PollChanges changes = merge(reply);
-  // A copy, since the callback may lead to a scene that fills the slot anew.
-  tell(std::function(pollCallback), changes);
+  if (!reply.error() && base::isObject(reply.json())) {
+    // A copy, since the callback may lead to a scene that fills the slot anew.
+    tell(std::function(pollCallback), merge(reply));
+  }
+  if (isAnotherDue_) pullData();
 }
 
 PollChanges Poll::merge(const ServerReply& reply) {

@@ -18,7 +18,8 @@ struct PollChanges {
   bool inventory = false;
 };
 
-// Asks the server for all that differs from the cache, and stores it. It never touches `current_game`.
+// Asks the server for all that differs from the cache, and stores it. It never touches `current_game`. A reply that
+// another one has overtaken could undo what that one stored, so it is dropped and the poll is sent again.
 class Poll {
  public:
   Poll(const uix::Context& ui, DbManager& db, Session& session, Net& net);
@@ -29,6 +30,10 @@ class Poll {
   // Does nothing while a poll is in flight or nobody is signed in. The reply hides the activity indicator.
   void pullData();
 
+  // For when something is known to have changed on the server. A poll in flight may have been answered before that, so
+  // another follows it.
+  void pullNews();
+
   // Polls unless the last poll ended within the last five seconds.
   void pullUnlessRecent();
 
@@ -36,7 +41,17 @@ class Poll {
   void abandon();
 
  private:
-  void onReply(const ServerReply& reply);
+  // What the cache held when a poll was sent.
+  struct Known {
+    std::string games;
+    std::string invites;
+    core::Inventory inventory;
+
+    friend bool operator==(const Known&, const Known&) = default;
+  };
+
+  Known known() const;
+  void onReply(const ServerReply& reply, const Known& knownThen);
   PollChanges merge(const ServerReply& reply);
 
   const uix::Context& ui_;
@@ -45,6 +60,7 @@ class Poll {
   Net& net_;
   // The session whose poll is in flight.
   engine::Watch inFlight_;
+  bool isAnotherDue_ = false;
   std::optional<Timestamp> last_poll_;
   engine::Lifetime replies_;
 };

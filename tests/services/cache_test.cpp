@@ -95,8 +95,9 @@ TEST_F(CacheTest, TheTabsFollowEveryKindOfWrite) {
   EXPECT_EQ(tabs(), "5|9|4|");
   otherProgram().exec("DELETE FROM Games WHERE id = '4'");
   EXPECT_EQ(tabs(), "5|9||");
-  db->Restore();
+  db->Restore({.id = "u1", .key = "key", .active = true});
   EXPECT_EQ(tabs(), "|||");
+  EXPECT_EQ(db->GetCurrentUser().value().key, "key");
 }
 
 TEST_F(CacheTest, TheChecksumTakesTheNewestInvitationFirst) {

@@ -53,6 +53,14 @@ TEST_F(MatchTest, ARefusedTurnStoresNothingAndALostRowIsTakenFromTheReply) {
   EXPECT_EQ(accepted.value().game.moves, 9);
 }
 
+TEST_F(MatchTest, ALateTurnReplyDoesNotUndoWhatAPollHasBrought) {
+  postTurn();
+  poll(R"({"games":[{"id":7,"moves":5,"status":1}]})");
+  reply("turn", R"({"game":{"id":7,"moves":4,"status":0}})");
+  EXPECT_EQ(accepted.value().game.status, 1);
+  EXPECT_EQ(services.db.GetGamesPostbackList("u1"), "7*5");
+}
+
 TEST_F(MatchTest, ASecondTurnIsSentOnlyOnceTheFirstWasGivenUp) {
   postTurn();
   postTurn();

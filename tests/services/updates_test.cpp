@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "services/fixture.h"
 
 namespace services {
@@ -36,6 +38,35 @@ TEST_F(PollTest, OneIsInFlightAtATimeAndOnlyAGoodReplyIsHeard) {
   reply("games_and", R"({"maintenance":true})");
   EXPECT_EQ(scene(), core::scene::kMaintenance);
   EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(PollTest, NewsDuringAPollIsAskedForOnceAfterIt) {
+  services.poll.pullData();
+  services.poll.pullNews();
+  services.poll.pullNews();
+  EXPECT_EQ(http.sent.size(), 1);
+  http.fail("games_and");
+  reply("games_and", R"({"games":[{"id":1,"moves":2}]})");
+  EXPECT_EQ(services.db.GetGamesPostbackList("u1"), "1*2");
+  EXPECT_EQ(http.sent.size(), 2);
+}
+
+TEST_F(PollTest, AnOvertakenReplyUndoesNothingAndIsAskedForAgain) {
+  poll(R"({"games":[{"id":1}],"invitations":[{"id":5}]})");
+  const std::function<void()> otherReplies[] = {
+      [&] { services.db.UpdateGame(*base::parseJson(R"({"id":1,"moves":2})"), "u1"); },
+      [&] { services.db.DeleteInvitation("5"); },
+      [&] { services.session.edit([](core::UserRecord& user) { user.inventory.brambits = 80; }); },
+  };
+  services.poll.pullData();
+  for (const auto& storeOtherReply : otherReplies) {
+    storeOtherReply();
+    reply("games_and", R"({"games":[{"id":1,"moves":1}],"invitations":[{"id":5}],"inventory":{"brambits":100}})");
+  }
+  reply("games_and", "{}");
+  EXPECT_EQ(services.db.GetGamesPostbackList("u1"), "1*2");
+  EXPECT_THAT(services.db.GetInvitations("u1"), IsEmpty());
+  EXPECT_EQ(user().inventory.brambits, 80);
 }
 
 TEST_F(PollTest, AResetDropsTheReplyInFlightAndKeepsTheUser) {
@@ -82,7 +113,7 @@ TEST_F(LiveTest, DropsRepeatsAmongTheLastFiftyAndStoresChatAsUnread) {
   poll(R"({"games":[{"id":7}]})");
   const std::string chat = R"({"pub_id":"a","type":"chat","game_id":7,"message":"hi"})";
   publish(chat + "," + chat + R"(,{"message":"x"},{"message":"x"})");
-  EXPECT_THAT(heard, ElementsAre("hi", "x", "x"));
+  EXPECT_THAT(heard, ElementsAre("", "hi", "x", "x")) << "the first cursor brings an update for what came before it";
   EXPECT_EQ(services.db.GetGame("u1", "7")->unread_messages, 1);
 
   for (int id = 0; id < 50; ++id) publish(fmt::format(R"({{"pub_id":{}}})", id));

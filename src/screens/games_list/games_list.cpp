@@ -128,7 +128,7 @@ void GamesList::onInvitationsChanged() {
 
 void GamesList::randomListener(bool isWaiting) {
   onInvitationsChanged();
-  if (!isWaiting || ui_.state.current_tab != TabLists::kInvitations) services_.poll.pullData();
+  if (!isWaiting || ui_.state.current_tab != TabLists::kInvitations) services_.poll.pullNews();
 }
 
 void GamesList::updateBadges(bool light) {
@@ -159,7 +159,7 @@ void GamesList::onLiveMessage(const services::ChannelMessage& message) {
   switch (message.type) {
     case Type::Notify: services::notifySuccess(ui_, message.message); [[fallthrough]];
     case Type::Update:
-    case Type::RoundStarted: services_.poll.pullData(); break;
+    case Type::RoundStarted: services_.poll.pullNews(); break;
     case Type::Chat:
       services::notifySuccess(ui_, message.message, uix::NotificationSound::Chat);
       onGamesChanged();

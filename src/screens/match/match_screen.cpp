@@ -245,7 +245,7 @@ void MatchScreen::onLiveMessage(const services::ChannelMessage& message) {
   if (message.type == Other || (message.type == RoundStarted && !isShown)) return;
   // The redraw says all there is to say of an update to this match.
   if (message.type != Update || !isShown) services::notifySuccess(ui_, message.message);
-  services_.poll.pullData();
+  services_.poll.pullNews();
 }
 
 }  // namespace screens
