@@ -4,6 +4,12 @@
 
 namespace support {
 
+std::vector<std::string> FakeHttp::openUrls() const {
+  std::vector<std::string> urls;
+  for (const auto& [id, open] : open_) urls.push_back(open.url);
+  return urls;
+}
+
 std::vector<platform::HttpRequest> FakeHttp::sentTo(std::string_view path) const {
   auto requests = sent;
   std::erase_if(requests, [path](const auto& request) { return request.url.find(path) == std::string::npos; });

@@ -21,6 +21,8 @@ class FakeHttp : public platform::Http {
   // Is handed each request as it is sent, and may reply then, later, twice or never.
   std::function<void(const platform::HttpRequest&, Reply)> peer;
 
+  std::vector<std::string> openUrls() const;
+
   // Below, `path` is any part of the URL.
   std::vector<platform::HttpRequest> sentTo(std::string_view path) const;
   bool isOpen(std::string_view path) const;

@@ -36,6 +36,9 @@ class Player {
   std::vector<engine::Node*> findTexts(std::string_view wholeText);
   std::vector<engine::Node*> findPictures(std::string_view name);
 
+  // Whether a tap on its middle would get to it.
+  bool isReachable(engine::Node& target);
+
   // None of these lets any time pass.
   void tap(std::string_view label, std::size_t index = 0);
   void tapPicture(std::string_view name, std::size_t index = 0);
@@ -60,7 +63,6 @@ class Player {
 
  private:
   void tapOneOf(std::vector<engine::Node*> matches, std::size_t index, std::string_view what);
-  bool isReachable(engine::Node& target);
   void send(TouchPhase phase, Point point);
 
   Touch finger_;

@@ -13,7 +13,6 @@ namespace {
 using platform::HttpRequest;
 using platform::NetworkEvent;
 
-constexpr Duration kFrame = 20ms;
 constexpr std::string_view kConfigFile = "joined.json";
 
 server::Request asServerSeesIt(const HttpRequest& sent, Timestamp now) {
@@ -55,10 +54,10 @@ Client& World::newClient(Setup setup) {
   return client;
 }
 
-void World::advance(Duration time) {
+void World::advance(Duration time, Duration frame) {
   do {
-    runFrame(std::min(time, kFrame));
-    time -= kFrame;
+    runFrame(std::min(time, frame));
+    time -= frame;
   } while (time > Duration::zero());
 }
 
@@ -132,8 +131,10 @@ void World::deliver(const HttpRequest& request, FakeHttp::Reply reply) {
   if (!server_) return reply({.isError = true});
   const std::uint64_t id = ++requests_;
   unanswered_[id] = std::move(reply);
-  server_->handle(asServerSeesIt(request, clock_.now()), [this, id](server::Response response) {
-    unanswered_.extract(id).mapped()({.status = response.status, .response = std::move(response.body)});
+  server_->handle(asServerSeesIt(request, clock_.now()), [this, id, request](server::Response response) {
+    NetworkEvent answer{.status = response.status, .response = std::move(response.body)};
+    if (onServed) onServed(request, answer);
+    unanswered_.extract(id).mapped()(std::move(answer));
   });
 }
 

@@ -23,16 +23,21 @@ struct Fate {
 // The real server, with its sandboxes, and any number of real clients, on one virtual clock.
 class World {
  public:
+  static constexpr Duration kFrame = 20ms;
+
   explicit World(std::uint64_t seed = 1);
   ~World();
 
   // Asked for every request that a client sends.
   std::function<Fate(const platform::HttpRequest&)> network = [](const platform::HttpRequest&) { return Fate{}; };
 
+  // Hears every answer that the server gives, also one that is then lost.
+  std::function<void(const platform::HttpRequest&, const platform::NetworkEvent&)> onServed;
+
   // A new device with the game launched on it and its first screen entered. Each gets a seed of its own.
   Client& newClient(Setup setup = {});
 
-  void advance(Duration time);
+  void advance(Duration time, Duration frame = kFrame);
 
   // Until the condition holds; throws when it still does not after `limit`.
   void advanceUntil(const std::function<bool()>& condition, Duration limit = 10s);
