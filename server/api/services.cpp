@@ -55,6 +55,7 @@ std::string Services::clientConfiguration() const {
     settings.update({{"social_url", options.secureUrl + "sandbox/social/"},
                      {"social_picture_url", options.plainUrl + "sandbox/pictures/"},
                      {"social_page_url", options.plainUrl + "sandbox/page/"},
+                     {"social_mobile_page_url", options.plainUrl + "sandbox/page/"},
                      {"social_app_id", sandbox::kAppId},
                      {"social_page_id", sandbox::kPageId},
                      {"store_url", options.secureUrl + "sandbox/store/"}});

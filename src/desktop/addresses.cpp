@@ -19,8 +19,11 @@ bool isWebAddress(std::string_view url) {
   return hasScheme(url, "http://") || hasScheme(url, "https://");
 }
 
-bool mayOpen(std::string_view url) {
-  return isWebAddress(url) || hasScheme(url, "itms-apps://") || hasScheme(url, "market://");
+std::optional<std::string> pageFor(std::string_view url, const std::string& storePages) {
+  constexpr std::string_view kStoreLink = "market://details?id=";
+  std::string page = url.starts_with(kStoreLink) ? storePages + std::string(url.substr(kStoreLink.size())) : std::string(url);
+  if (!isWebAddress(page)) return std::nullopt;
+  return page;
 }
 
 }  // namespace desktop

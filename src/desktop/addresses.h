@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace desktop {
@@ -7,7 +9,8 @@ namespace desktop {
 // HTTP or HTTPS.
 bool isWebAddress(std::string_view url);
 
-// A web or store address: all that may be handed to the desktop, which would as gladly run a file.
-bool mayOpen(std::string_view url);
+// What the browser is given for an address: a web address itself, and for a link into Android's store the app's page
+// under `storePages`. Nothing for any other, since the desktop would as gladly run a file.
+std::optional<std::string> pageFor(std::string_view url, const std::string& storePages);
 
 }  // namespace desktop

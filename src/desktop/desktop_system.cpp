@@ -43,7 +43,8 @@ DesktopSystem::DesktopSystem(platform::DeviceInfo device, platform::Directories 
     : device_(std::move(device)), directories_(std::move(directories)), config_(config) {}
 
 void DesktopSystem::openURL(const std::string& url) {
-  if (mayOpen(url)) SDL_OpenURL(url.c_str());
+  const auto page = pageFor(url, config_.google_play_url);
+  if (page && SDL_OpenURL(page->c_str()) != 0) fmt::print(stderr, "no browser opens {}\n", *page);
 }
 
 void DesktopSystem::showStorePopup(const platform::StoreListing& app) {

@@ -2,6 +2,7 @@
 
 #include "modals/shop/products_tab.h"
 #include "modals/shop/rewards_tab.h"
+#include "modals/shop/tab_layout.h"
 #include "modals/shop/tools_tab.h"
 #include "services/services.h"
 #include "ui/stock_wells.h"
@@ -12,7 +13,6 @@ namespace uix {
 namespace {
 
 constexpr float kTabBarTop = 50;
-constexpr float kTabTop = 82;
 
 class BrambitsModal : public ModalWindow {
  public:

@@ -4,6 +4,7 @@
 
 #include "core/translations.h"
 #include "modals/form_modal.h"
+#include "modals/mascot.h"
 #include "services/services.h"
 #include "ui/style.h"
 
@@ -28,7 +29,7 @@ class DeviceSettingsModal : public FormModal {
     addDivider(82);
     addHeading(core::t("settings_menu.push_label"), 110);
     for (int mode = 0; mode < kPushModes; ++mode) addRadioButton(mode);
-    addMascot();
+    addMascot(ui_, content(), kBody);
     showPushMode();
   }
 

@@ -44,13 +44,21 @@ class TextTabs : public engine::Group {
 
   void select(std::optional<std::size_t> selected) {
     constexpr Color kOrange{252, 165, 56};
-    for (std::size_t index = 0; index < labels_.size(); ++index)
+    for (std::size_t index = 0; index < labels_.size(); ++index) {
       labels_[index]->color = index == selected ? kOrange : kInk;
+    }
   }
 
  private:
   std::vector<engine::Text*> labels_;
 };
+
+// The disabled colour cannot be read on bright enamel.
+void darken(Button& button) {
+  auto& veil = button.face().add<engine::Rectangle>(Rect::around({0, -1.5}, {60, 30}), Color{42, 18, 8, 205});
+  veil.cornerRadius = 9;
+  veil.toBack();
+}
 
 class FacebookFriendsModal : public ModalWindow {
  public:
@@ -109,8 +117,9 @@ class FacebookFriendsModal : public ModalWindow {
     }
     std::vector<PlayerList::Row> rows;
     for (const SocialFriend& person : friends_) {
-      if (!filter || filter(person))
+      if (!filter || filter(person)) {
         rows.push_back(playerTableRow([this, &person](Group& row) { renderRow(row, person); }));
+      }
     }
     list_.show(std::move(rows));
     list_.scrollTo(0);
@@ -137,7 +146,9 @@ class FacebookFriendsModal : public ModalWindow {
     label.place(kCenter, {0, -1.5});
     const auto onReply = button.guard([&button, &label](bool invited) {
       button.isDisabled = invited;
-      if (invited) label.setDisabledColor();
+      if (!invited) return;
+      label.setDisabledColor();
+      darken(button);
     });
     onReply(services.db.HasInvited(services.session.user().id, id));
     button.onRelease =

@@ -2,7 +2,6 @@
 
 #include "core/translations.h"
 #include "services/notices.h"
-#include "ui/animations.h"
 #include "ui/style.h"
 
 namespace uix {
@@ -20,12 +19,6 @@ void FormModal::addHeading(std::string text, float y, float fontSize) {
 
 void FormModal::addDivider(float y) {
   content().add<engine::Image>(ui_.frame("modals/divider")).position = {kMiddle, y};
-}
-
-void FormModal::addMascot() {
-  Group& wumpet = newReadingWumpet(ui_, content());
-  wumpet.setScale(0.7F);
-  wumpet.place(kBottom, kBody.at(kBottom) - Point{0, 4});
 }
 
 TextField& FormModal::addField(TextField::Options options, float y) {
@@ -50,7 +43,7 @@ ModalButton& FormModal::addRow(ModalButton::Options options, float y) {
 
 void FormModal::checkShortly(Action check) {
   services::setIndicator(ui_, true);
-  after(50ms, std::move(check));
+  pendingCheck_ = after(50ms, std::move(check));
 }
 
 void FormModal::refuse(std::string_view messageKey) const {
@@ -59,6 +52,7 @@ void FormModal::refuse(std::string_view messageKey) const {
 }
 
 void FormModal::willClose() {
+  if (pendingCheck_.isPending()) services::setIndicator(ui_, false);
   ui_.platform.native.hideKeyboard();
 }
 

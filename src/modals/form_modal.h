@@ -19,8 +19,6 @@ class FormModal : public ModalWindow {
 
   void addHeading(std::string text, float y, float fontSize = 20);
   void addDivider(float y);
-  // Fills the lower part of a short form.
-  void addMascot();
   TextField& addField(TextField::Options options, float y);
   void addButton(std::string label, float y, Action onRelease);
   // Its release plays the tap sound.
@@ -31,11 +29,14 @@ class FormModal : public ModalWindow {
   // Hides the indicator and tells the player what a field lacks.
   void refuse(std::string_view messageKey) const;
 
-  // Hides the keyboard.
+  // Hides the keyboard, and the indicator of a check that will not run now.
   void willClose() override;
 
   const DialogContext& context_;
   const Context& ui_;
+
+ private:
+  engine::Timer pendingCheck_;
 };
 
 }  // namespace uix

@@ -2,6 +2,7 @@
 
 #include "core/translations.h"
 #include "modals/form_modal.h"
+#include "modals/mascot.h"
 #include "services/notices.h"
 #include "services/services.h"
 
@@ -16,7 +17,7 @@ class MergeModal : public FormModal {
         password_(addField({.text = core::t("placeholder.only_password"), .isSecure = true}, 144)) {
     addInfoBar();
     addButton(core::t("btn.merge_uppercase"), 196, [this] { checkShortly([this] { check(); }); });
-    addMascot();
+    addMascot(ui_, content(), kBody);
   }
 
  private:

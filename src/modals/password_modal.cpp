@@ -59,10 +59,9 @@ class PasswordModal : public FormModal {
 
   // The key of the message; empty when the fields will do.
   std::string_view passwordRefusal() const {
-    constexpr int kShortest = 3;
-    if (old_.text().size() < kShortest) return "alert.enter_old_password_message";
-    // Counted as the sign-in screen counts it, or the player could choose a password that it refuses.
-    if (core::Utils::GetLength(new_.text()) < kShortest) return "alert.password_required_message";
+    constexpr std::size_t kFewestBytes = 3;
+    if (old_.text().size() < kFewestBytes) return "alert.enter_old_password_message";
+    if (new_.text().size() < kFewestBytes) return "alert.password_required_message";
     if (confirm_.text() != new_.text()) return "alert.passwords_do_not_match_message";
     return {};
   }

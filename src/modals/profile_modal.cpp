@@ -2,6 +2,7 @@
 
 #include "core/translations.h"
 #include "core/utils.h"
+#include "engine/native_view.h"
 #include "modals/exp_bar.h"
 #include "modals/form_modal.h"
 #include "modals/password_modal.h"
@@ -36,6 +37,7 @@ class ProfileModal : public FormModal {
       addPictureControls(144);
     }
     addRows();
+    addPictureDrop();
   }
 
  private:
@@ -80,9 +82,18 @@ class ProfileModal : public FormModal {
       y -= kRowPitch;
     };
     add("logout", "profile_modal.logout_button", [this] { context_.services.account.logout(); });
-    if (!user().facebook)
+    if (!user().facebook) {
       add("password", "profile_modal.password_button", [this] { newPasswordModal(context_, *parent()); });
+    }
     add("exp_n_stats", "profile_modal.exp_n_stats_button", [this] { statsFactory(context_, *parent(), user().id); });
+  }
+
+  void addPictureDrop() {
+    const auto take = [this](const std::filesystem::path& file) {
+      if (!ui_.config.is_premium) return showUpgradeAlert(ui_);
+      picture_.choose(file);
+    };
+    content().add<engine::NativeView>(kBody.size(), ui_.platform.native.newPictureDrop(guard(take))).anchor = kTopLeft;
   }
 
   void pick(PictureSource source) {

@@ -15,6 +15,7 @@ class ProfilePicture : public engine::Group {
   ProfilePicture(Group& parent, const DialogContext& context);
 
   void pick(platform::PictureSource source);
+  void choose(const std::filesystem::path& picked);
   void clear();
 
   // At most one of the two holds.
@@ -25,7 +26,6 @@ class ProfilePicture : public engine::Group {
   std::function<void()> settler();
 
  private:
-  void choose(const std::filesystem::path& picked);
   void show(const engine::Frame& picture);
 
   const Context& ui_;

@@ -78,6 +78,8 @@ class Native {
   virtual std::unique_ptr<TextField> newTextField(TextField::Options options) = 0;
   virtual std::unique_ptr<Control> newTextBox(TextBoxOptions options) = 0;
   virtual std::unique_ptr<Control> newWebView(std::string url) = 0;
+  // Draws nothing. While it shows, it is given the file of each picture that is dropped on the app and decodes.
+  virtual std::unique_ptr<Control> newPictureDrop(std::function<void(const std::filesystem::path&)> onDropped) = 0;
 
   // Ends the editing of whichever field has the keyboard.
   virtual void hideKeyboard() = 0;

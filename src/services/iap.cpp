@@ -66,8 +66,9 @@ void Iap::onTransaction(const Transaction& transaction) {
   }
   setIndicator(ui_, false);
   ui_.platform.store.finishTransaction(transaction);
-  if (transaction.state == Transaction::State::Failed)
+  if (transaction.state == Transaction::State::Failed) {
     showNotice(ui_, {"alert.iap_purchase_title", failureOf(transaction)});
+  }
 }
 
 void Iap::creditWaiting() {

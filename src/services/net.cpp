@@ -68,7 +68,8 @@ void Net::Async(const SharedCall& call, int attempt, Indicator indicator) {
   if (!call->session.isAlive()) return setIndicator(ui_, false);
   if (indicator == Indicator::Shown) setIndicator(ui_, true);
   ui_.platform.http.request(call->request, scope_.guard([this, call, attempt](const platform::NetworkEvent& event) {
-    scope_.after(kHandlingDelay, [this, call, attempt, event] { onCompleted(call, attempt, ServerReply(event)); });
+    const auto handle = scope_.guard([this, call, attempt, event] { onCompleted(call, attempt, ServerReply(event)); });
+    scope_.after(kHandlingDelay, [call, handle] { call->how.defer ? call->how.defer(handle) : handle(); });
   }));
 }
 

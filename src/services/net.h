@@ -26,6 +26,8 @@ class Net {
     bool raw = false;
     // The listener will not be called: the player gave up, or the refusal has been shown.
     std::function<void()> onFailed;
+    // Is handed the handling of each attempt's outcome, to run it at once or later.
+    std::function<void(std::function<void()> handle)> defer;
   };
 
   Net(const uix::Context& ui, engine::SceneManager& scenes, Session& session, std::function<void()> logout);

@@ -5,14 +5,6 @@
 
 namespace services {
 
-// The request and the picture go side by side, and the reply is handled once both have ended.
-struct Profile::Update {
-  bool isRequestOver = false;
-  // Nothing when Net has shown the failure.
-  std::optional<ServerReply> reply;
-  std::optional<bool> isPictureStored;
-};
-
 Profile::Profile(const uix::Context& ui, engine::SceneManager& scenes, Session& session, Net& net, S3Helper& s3Helper,
                  PictureCache& pictures, const PasswordFile& passwords)
     : ui_(ui),
@@ -24,41 +16,45 @@ Profile::Profile(const uix::Context& ui, engine::SceneManager& scenes, Session& 
       passwords_(passwords) {}
 
 void Profile::update(const ProfileChange& change, std::function<void()> onPictureSettled) {
-  const auto update = std::make_shared<Update>();
-  const auto endRequest = [this, update](const std::optional<ServerReply>& reply) {
-    update->isRequestOver = true;
-    update->reply = reply;
-    finishUpdate(*update);
-  };
+  const auto pictureFailed = std::make_shared<bool>(false);
   const bool isSocial = session_.user().facebook;
   base::Form form = session_.form();
   if (isSocial) form.add("user_name", change.user_name);
-  net_.AsyncSigned(net_.secure(isSocial ? "facebook/update" : "users/update"), form, endRequest,
-                   {.onFailed = [endRequest] { endRequest(std::nullopt); }});
+  net_.AsyncSigned(net_.secure(isSocial ? "facebook/update" : "users/update"), form,
+                   [this, pictureFailed](const ServerReply& reply) { onUpdated(reply, *pictureFailed); },
+                   {.defer = [this](std::function<void()> handle) { afterPictureWrites(std::move(handle)); }});
 
-  const auto endPicture = session_.guard([this, update, onPictureSettled = std::move(onPictureSettled)](bool stored) {
-    update->isPictureStored = stored;
-    if (stored) tell(onPictureSettled);
-    if (!stored) notifyError(ui_, core::t("notification.picture_not_saved"));
-    finishUpdate(*update);
-  });
-  if (change.picture) return s3Helper_.Upload(session_.user().id, *change.picture, endPicture);
-  if (change.removePicture) return s3Helper_.Delete(session_.user().id, endPicture);
-  update->isPictureStored = true;
+  writePicture(change, session_.guard([this, pictureFailed, settled = std::move(onPictureSettled)](bool stored) {
+    *pictureFailed = !stored;
+    if (!stored) return notifyError(ui_, core::t("notification.picture_not_saved"));
+    tell(settled);
+  }));
 }
 
-void Profile::finishUpdate(const Update& update) {
-  if (!update.isRequestOver) return;
-  setIndicator(ui_, !update.isPictureStored.has_value());
-  if (!update.isPictureStored.has_value() || !update.reply) return;
-  const ServerReply& reply = *update.reply;
-  if (!reply.isDecoded()) return notifyError(ui_, generalFailure());
+void Profile::writePicture(const ProfileChange& change, S3Helper::Completion onDone) {
+  if (!change.picture && !change.removePicture) return;
+  ++pictureWrites_;
+  const auto onWritten = [this, onDone = std::move(onDone)](bool stored) {
+    onDone(stored);
+    if (--pictureWrites_ > 0) return;
+    for (const auto& handle : std::exchange(heldReplies_, {})) handle();
+  };
+  if (change.picture) return s3Helper_.Upload(session_.user().id, *change.picture, onWritten);
+  s3Helper_.Delete(session_.user().id, onWritten);
+}
 
+void Profile::afterPictureWrites(std::function<void()> handle) {
+  if (pictureWrites_ == 0) return handle();
+  heldReplies_.push_back(std::move(handle));
+}
+
+void Profile::onUpdated(const ServerReply& reply, bool pictureFailed) {
+  if (!reply.isDecoded()) return notifyError(ui_, generalFailure());
   saveUser([&](core::UserRecord& user) {
     user.user_name = base::textAt(reply["user"], "user_name").value_or(user.user_name);
   });
   pictures_.renew(session_.user().id);
-  if (*update.isPictureStored) notifySuccess(ui_, reply.message());
+  if (!pictureFailed) notifySuccess(ui_, reply.message());
 }
 
 void Profile::saveEmail(const std::string& email) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "services/net.h"
 #include "services/password_file.h"
@@ -26,6 +27,7 @@ class Profile {
   Profile(const uix::Context& ui, engine::SceneManager& scenes, Session& session, Net& net, S3Helper& s3Helper,
           PictureCache& pictures, const PasswordFile& passwords);
 
+  // The request and the picture go side by side, but whatever the server answers is handled after the picture.
   // `onPictureSettled` comes when the upload or the deletion has worked, so that it is no longer pending. Guard it.
   void update(const ProfileChange& change, std::function<void()> onPictureSettled);
 
@@ -37,9 +39,9 @@ class Profile {
   void merge(const std::string& oldName, const std::string& oldPassword);
 
  private:
-  struct Update;
-
-  void finishUpdate(const Update& update);
+  void writePicture(const ProfileChange& change, S3Helper::Completion onDone);
+  void afterPictureWrites(std::function<void()> handle);
+  void onUpdated(const ServerReply& reply, bool pictureFailed);
   void saveUser(const std::function<void(core::UserRecord&)>& change);
 
   const uix::Context& ui_;
@@ -49,6 +51,9 @@ class Profile {
   S3Helper& s3Helper_;
   PictureCache& pictures_;
   const PasswordFile& passwords_;
+  // The uploads and deletions under way, and the replies that wait for them.
+  int pictureWrites_ = 0;
+  std::vector<std::function<void()>> heldReplies_;
 };
 
 }  // namespace services

@@ -31,9 +31,9 @@ void Stock::buyItems(const core::Inventory& cart, int brambitsUsed, Listener onS
 }
 
 void Stock::redeemFreeLives(Listener onStock) {
-  request("purchases/free_lives", session_.form(), core::Sound::LIVES_EARNED, [this, onStock](bool granted) {
+  request("purchases/free_lives", session_.form(), core::Sound::LIVES_EARNED, [this, onStock] {
     LocalNotifications(ui_).Schedule();
-    tell(onStock, granted);
+    tell(onStock);
   });
 }
 
@@ -41,9 +41,9 @@ void Stock::redeemInvitations(Listener onStock) {
   face_.FaceInviteFriends(std::nullopt, [this, onStock](const std::optional<std::string>& appRequest) {
     if (!appRequest) return notifyError(ui_, kSocialFailure);
     const base::Form form = session_.form().add("type", kInvitedReward).add("faceresult", *appRequest);
-    request("purchases/free_brambits", form, core::Sound::BRAMBITS_EARNED, [this, onStock](bool granted) {
+    request("purchases/free_brambits", form, core::Sound::BRAMBITS_EARNED, [this, onStock] {
       achievements_.StoreUnlock(achievement::kSocial);
-      tell(onStock, granted);
+      tell(onStock);
     });
   });
 }
@@ -87,7 +87,7 @@ void Stock::request(std::string_view path, const base::Form& form, std::optional
       if (sound) ui_.audio.PlaySFX(*sound);
       notifySuccess(ui_, reply.message(), uix::NotificationSound::None);
     }
-    if (session_.storeStock(reply.json())) tell(onStock, !reply.error());
+    if (session_.storeStock(reply.json())) tell(onStock);
   };
   net_.AsyncSigned(net_.secure(path), form, onReply, {.raw = true});
 }

@@ -12,7 +12,7 @@ namespace services {
 class Stock {
  public:
   // Comes when the reply's stock has been saved in the user, which a refusal may carry too. Guard it.
-  using Listener = std::function<void(bool granted)>;
+  using Listener = std::function<void()>;
 
   Stock(const uix::Context& ui, Session& session, Net& net, Face& face, Achievements& achievements);
 

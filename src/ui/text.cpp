@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "engine/painter.h"
 #include "core/utils.h"
 
 namespace uix {
@@ -26,6 +27,18 @@ engine::Text::Options shadowOptions(const ShadowText::Options& options) {
   shadow.position = {options.shadowX, options.shadowY};
   return shadow;
 }
+
+// It fades sooner than its text, through which it would show as a grey smear.
+class Shadow : public engine::Text {
+ public:
+  using Text::Text;
+
+  void paint(engine::Painter& painter) override {
+    const float seen = opacity();
+    const engine::Painter::Layer faded(painter, {}, seen * seen * seen);
+    Text::paint(painter);
+  }
+};
 
 void wrapParagraph(std::string_view paragraph, std::size_t limit, std::vector<std::string>& lines) {
   const auto wordFrom = [paragraph](std::size_t index) {
@@ -53,7 +66,7 @@ Anchor topAnchorOf(engine::Align align) {
 
 ShadowText::ShadowText(Group& parent, const Options& options)
     : Group(parent),
-      shadow_(add<engine::Text>(shadowOptions(options))),
+      shadow_(add<Shadow>(shadowOptions(options))),
       text_(add<engine::Text>(textOptions(options))) {
   position = options.position;
 }

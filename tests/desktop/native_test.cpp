@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "desktop/addresses.h"
 #include "desktop/desk.h"
 
 namespace desktop {
@@ -129,15 +130,40 @@ TEST(PictureChooser, BrowsesAndRefusesADamagedFile) {
   EXPECT_THAT(picked, ElementsAre(album / "Me.PNG", album / "Me.PNG", std::nullopt));
 }
 
-TEST(WebView, OpensOnlyWebAndStoreAddresses) {
+TEST(PictureDrop, TakesAGoodFileOnlyWhileItShowsUncovered) {
   Desk desk;
-  for (const char* url : {"https://bramblix.example/a?b=c", "file:///etc/passwd", "--help", "/bin/sh",
-                          "market://details", "javascript:alert(1)", "http://a\nb"}) {
+  const auto icon = desk.device.system.directories().resources / "assets/images/icon.png";
+  std::vector<std::filesystem::path> dropped;
+  const auto target = desk.native.newPictureDrop([&](const auto& file) { dropped.push_back(file); });
+  desk.native.dropFile(icon);
+  target->show({0, 0, 76, 76}, 1);
+  desk.native.dropFile(desk.folder() / "gone.png");
+  desk.native.dropFile(icon);
+  EXPECT_THAT(dropped, testing::IsEmpty());
+
+  desk.choose("OK");
+  desk.native.dropFile(icon);
+  EXPECT_THAT(dropped, ElementsAre(icon));
+}
+
+TEST(Addresses, OnlyWebPagesReachTheBrowser) {
+  const std::string store = "https://play.example/?id=";
+  EXPECT_EQ(pageFor("https://bramblix.example/a?b=c", store), "https://bramblix.example/a?b=c");
+  EXPECT_EQ(pageFor("market://details?id=example.bramblix", store), store + "example.bramblix");
+  for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "market://x", "javascript:alert(1)", "http://a\nb"}) {
+    EXPECT_EQ(pageFor(url, store), std::nullopt) << url;
+  }
+  EXPECT_EQ(pageFor("market://details?id=/bin/sh", ""), std::nullopt);
+}
+
+TEST(WebView, OpensItsPageInTheBrowser) {
+  Desk desk;
+  for (const char* url : {"https://bramblix.example/a?b=c", "file:///etc/passwd"}) {
     const auto view = desk.native.newWebView(url);
     view->show({10, 100, 300, 350}, 1);
     desk.choose("Open in browser");
   }
-  EXPECT_THAT(desk.device.system.openedUrls, ElementsAre("https://bramblix.example/a?b=c", "market://details"));
+  EXPECT_THAT(desk.device.system.openedUrls, ElementsAre("https://bramblix.example/a?b=c"));
 }
 
 }  // namespace

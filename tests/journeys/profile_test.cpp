@@ -22,10 +22,13 @@ void closeDialogs(Client& player) {
   while (player.seesPicture("modals/close_btn")) player.tapPicture("modals/close_btn");
 }
 
+std::filesystem::path photoOf(const Client& player) {
+  return player.device.system.directories().documents / "photo.png";
+}
+
 void choosePicture(Client& player, std::string_view content) {
-  const auto file = player.device.system.directories().documents / "photo.png";
-  base::writeFile(file, content);
-  player.device.native.pictureToPick = file;
+  base::writeFile(photoOf(player), content);
+  player.device.native.pictureToPick = photoOf(player);
   tapAndWait(player, "Photos");
 }
 
@@ -118,6 +121,21 @@ TEST(ProfilePicture, StaysPendingUntilTheStoreHasTakenTheChange) {
   EXPECT_EQ(storedPicture(world, alice), "");
 }
 
+TEST(ProfilePicture, MayBeDroppedOnTheDialogWhileThatIsOnTop) {
+  World world;
+  Client& alice = inProfile(registered(world, "Alice"));
+  const auto drop = [&](std::string_view content) {
+    base::writeFile(photoOf(alice), content);
+    alice.device.native.drop(photoOf(alice));
+  };
+  drop("portrait");
+  tapAndWait(alice, "Password settings");
+  drop("stray");
+  alice.tapPicture("modals/close_btn");
+  tapAndWait(alice, "Update");
+  EXPECT_EQ(storedPicture(world, alice), fakeJpeg("portrait"));
+}
+
 TEST(ProfilePicture, IsRefusedWithTheWrongStorageKey) {
   World world;
   Client& alice = registered(world, "Alice", {.configure = [](core::Config& c) { c.storage_secret_key = "guessed"; }});
@@ -151,6 +169,8 @@ TEST(Profile, OffersTheFreeEditionAnUpgradeInPlaceOfAPicture) {
   Client& alice =
       inProfile(registered(world, "Alice", {.device = DeviceKind::Android, .edition = core::Edition::Free}));
   alice.tap("Photos");
+  EXPECT_EQ(answerAlert(alice, "No"), t("alert.oh_no"));
+  alice.device.native.drop(photoOf(alice));
   EXPECT_EQ(answerAlert(alice, "No"), t("alert.oh_no"));
   alice.tap("Camera");
   answerAlert(alice, "Open Google Play");
@@ -218,9 +238,10 @@ TEST(PasswordSettings, ChangeThePasswordAlsoForSigningInOffline) {
     return message;
   };
   EXPECT_EQ(change("se", "starfish", "starfish"), t("alert.enter_old_password_message"));
-  EXPECT_EQ(change(kPassword, "éé", "éé"), t("alert.password_required_message"));
+  EXPECT_EQ(change(kPassword, "ab", "ab"), t("alert.password_required_message"));
   EXPECT_EQ(change(kPassword, "starfish", ""), t("alert.passwords_do_not_match_message"));
   EXPECT_THAT(alice.device.http.sentTo("change_password"), IsEmpty());
+  EXPECT_EQ(change(kPassword, "éé", "éé"), "A password must have at least 3 characters.") << "sign-in would refuse it";
   EXPECT_EQ(change("mussel", "starfish", "starfish"), "Your old password is not correct.");
   EXPECT_EQ(change(kPassword, "starfish", "starfish"), "Your password has been changed.");
 

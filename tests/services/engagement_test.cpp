@@ -7,7 +7,11 @@ using State = platform::Transaction::State;
 
 TEST(Store, ATransactionIsFinishedUnlessItStillAwaitsItsCredit) {
   Phone phone;
-  phone.services.session.edit([](core::UserRecord& user) { user.lives_awarded_at = platform::fromEpoch(5); });
+  phone.services.session.edit([](core::UserRecord& user) {
+    user.lives_awarded_at = platform::fromEpoch(5);
+    user.redeems = {"invited_5"};
+    user.solo_rounds = 7;
+  });
   phone.services.iap.initialize();
   const auto buy = [&](State outcome) {
     phone.device.store.outcome = outcome;
@@ -24,6 +28,8 @@ TEST(Store, ATransactionIsFinishedUnlessItStillAwaitsItsCredit) {
   EXPECT_THAT(phone.device.store.unfinished, IsEmpty());
   EXPECT_EQ(phone.user().inventory.brambits, 600);
   EXPECT_EQ(phone.user().lives_awarded_at, platform::fromEpoch(5));
+  EXPECT_EQ(phone.user().redeems.size(), 1);
+  EXPECT_EQ(phone.user().solo_rounds, 7);
   EXPECT_EQ(phone.services.achievements.GetStoredUnlocks(0), "grp.BA.Generous,");
 
   buy(State::Purchased);

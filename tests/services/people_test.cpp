@@ -111,6 +111,17 @@ TEST_F(PeopleTest, AProfileReplyWaitsForThePictureAndAFailedUploadStaysPending) 
   EXPECT_THAT(notifications(), ElementsAre("!" + core::t("notification.picture_not_saved")));
 }
 
+TEST_F(PeopleTest, ARefusedProfileIsShownOnlyAfterThePictureIsSettled) {
+  services.profile.update({.removePicture = true}, {});
+  reply("users/update", R"({"error":"Refused"})");
+  EXPECT_TRUE(isWaiting());
+  EXPECT_EQ(alertMessage(), "");
+
+  reply("https://store/bramblix/users/u1.jpg", "", 204);
+  EXPECT_FALSE(isWaiting());
+  EXPECT_EQ(alertMessage(), "Refused");
+}
+
 TEST_F(PeopleTest, ADamagedFriendsFileIsSetAsideBeforeItIsReplaced) {
   base::writeFile(folders.documents / "u1.friends", "[{");
   EXPECT_THAT(services.friends.Get("u1"), IsEmpty());

@@ -71,6 +71,10 @@ void FakeNative::pressReturn() {
   editing_->report(EditPhase::Submitted);
 }
 
+void FakeNative::drop(const std::filesystem::path& picture) const {
+  for (const FakeControl* control : shown(FakeControl::Kind::PictureDrop)) control->onDropped(picture);
+}
+
 void FakeNative::reset() {
   alerts_.clear();
   indicatorShown = false;
@@ -90,6 +94,12 @@ std::unique_ptr<platform::Control> FakeNative::newTextBox(platform::TextBoxOptio
 
 std::unique_ptr<platform::Control> FakeNative::newWebView(std::string url) {
   return std::make_unique<FakeControl>(*this, FakeControl::Kind::WebView, std::move(url));
+}
+
+std::unique_ptr<platform::Control> FakeNative::newPictureDrop(std::function<void(const std::filesystem::path&)> onDropped) {
+  auto control = std::make_unique<FakeControl>(*this, FakeControl::Kind::PictureDrop, "");
+  control->onDropped = std::move(onDropped);
+  return control;
 }
 
 void FakeNative::hideKeyboard() {

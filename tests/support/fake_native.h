@@ -11,10 +11,10 @@ namespace support {
 
 class FakeNative;
 
-// Serves as text field, text box and web view.
+// Serves as text field, text box, web view and picture drop.
 class FakeControl : public platform::TextField {
  public:
-  enum class Kind { Field, TextBox, WebView };
+  enum class Kind { Field, TextBox, WebView, PictureDrop };
 
   FakeControl(FakeNative& native, Kind controlKind, std::string initialText, Options fieldOptions = {});
   ~FakeControl() override;
@@ -27,6 +27,7 @@ class FakeControl : public platform::TextField {
   bool isShown = false;
   Color color;
   bool isMasked = false;
+  std::function<void(const std::filesystem::path&)> onDropped;
 
   void report(platform::EditPhase phase) const;
 
@@ -66,6 +67,7 @@ class FakeNative : public platform::Native {
   // Gives the field the keyboard and replaces what it holds.
   void type(FakeControl& field, std::string text);
   void pressReturn();
+  void drop(const std::filesystem::path& picture) const;
 
   // The app has ended.
   void reset();
@@ -75,6 +77,7 @@ class FakeNative : public platform::Native {
   std::unique_ptr<platform::TextField> newTextField(platform::TextField::Options options) override;
   std::unique_ptr<platform::Control> newTextBox(platform::TextBoxOptions options) override;
   std::unique_ptr<platform::Control> newWebView(std::string url) override;
+  std::unique_ptr<platform::Control> newPictureDrop(std::function<void(const std::filesystem::path&)> onDropped) override;
   void hideKeyboard() override;
   void pickPicture(platform::PictureSource source,
                    std::function<void(std::optional<std::filesystem::path>)> onPicked) override;

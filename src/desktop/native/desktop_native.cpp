@@ -73,6 +73,16 @@ std::unique_ptr<platform::Control> DesktopNative::newWebView(std::string url) {
   return std::make_unique<PlainControl>(controls().add<WebView>(system_, std::move(url)));
 }
 
+std::unique_ptr<platform::Control> DesktopNative::newPictureDrop(PictureDrop::Listener onDropped) {
+  pictureDrop_ = controls().add<PictureDrop>(std::move(onDropped));
+  return std::make_unique<PlainControl>(*pictureDrop_);
+}
+
+void DesktopNative::dropFile(const std::filesystem::path& file) {
+  if (overlay_.isModal()) return chooser_.choose(file);
+  if (pictureDrop_ && pictureDrop_->isVisible && acceptPicture(overlay_, file)) pictureDrop_->onDropped(file);
+}
+
 void DesktopNative::pickPicture(platform::PictureSource /*source*/, PictureChooser::Listener onPicked) {
   chooser_.open(std::move(onPicked));
 }

@@ -16,6 +16,7 @@ class DesktopNative : public platform::Native {
   std::unique_ptr<platform::TextField> newTextField(platform::TextField::Options options) override;
   std::unique_ptr<platform::Control> newTextBox(platform::TextBoxOptions options) override;
   std::unique_ptr<platform::Control> newWebView(std::string url) override;
+  std::unique_ptr<platform::Control> newPictureDrop(PictureDrop::Listener onDropped) override;
   void hideKeyboard() override { overlay_.keyboard().release(); }
   void pickPicture(platform::PictureSource source, PictureChooser::Listener onPicked) override;
   void showSharePopup(platform::SharedPost post, std::function<void(bool sent)> onClosed) override;
@@ -23,7 +24,8 @@ class DesktopNative : public platform::Native {
   // Pages open in the system's browser, so there is never one to close.
   void cancelWebPopup() override {}
 
-  void dropFile(const std::filesystem::path& file) { chooser_.choose(file); }
+  // For the chooser while it is open, and otherwise for a picture drop that shows and that no dialog covers.
+  void dropFile(const std::filesystem::path& file);
 
  private:
   engine::Group& controls() { return overlay_.layer(Overlay::Layer::Controls); }
@@ -33,6 +35,7 @@ class DesktopNative : public platform::Native {
   DeviceModel device_;
   const core::Config& config_;
   PictureChooser chooser_;
+  engine::Ref<PictureDrop> pictureDrop_;
 };
 
 }  // namespace desktop

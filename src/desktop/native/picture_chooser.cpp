@@ -54,6 +54,14 @@ std::string complaintAbout(Picture::Fault fault) {
 
 }  // namespace
 
+bool acceptPicture(Overlay& overlay, const fs::path& file) {
+  const Picture picture = loadPicture(file, kPhotoLimit);
+  if (picture.surface) return true;
+  overlay.showAlert({.title = "Can't Use This File",
+                     .message = '"' + file.filename().string() + "\" " + complaintAbout(picture.fault)});
+  return false;
+}
+
 PictureChooser::PictureChooser(Overlay& overlay) : overlay_(overlay), folder_(startingFolder()) {}
 
 void PictureChooser::open(Listener onPicked) {
@@ -69,10 +77,7 @@ void PictureChooser::open(Listener onPicked) {
 void PictureChooser::choose(const fs::path& path) {
   if (!dialog_) return;
   if (isFolder(path)) return showFolder(path);
-  const Picture picture = loadPicture(path, kPhotoLimit);
-  if (picture.surface) return finish(path);
-  overlay_.showAlert({.title = "Can't Use This File",
-                      .message = '"' + path.filename().string() + "\" " + complaintAbout(picture.fault)});
+  if (acceptPicture(overlay_, path)) finish(path);
 }
 
 void PictureChooser::fill(engine::Group& body) {

@@ -5,9 +5,26 @@
 #include <optional>
 
 #include "desktop/native/choice_list.h"
+#include "desktop/native/control_view.h"
 #include "desktop/native/overlay.h"
 
 namespace desktop {
+
+// Whether the file will do as a picture. If not, an alert says why.
+bool acceptPicture(Overlay& overlay, const std::filesystem::path& file);
+
+// Where a file that is dropped on the window goes. There is nothing to see.
+class PictureDrop : public ControlView {
+ public:
+  using Listener = std::function<void(const std::filesystem::path&)>;
+
+  PictureDrop(engine::Group& parent, Listener listener) : ControlView(parent), onDropped(std::move(listener)) {}
+
+  const Listener onDropped;
+
+ private:
+  void layOut() override {}
+};
 
 // Stands for the photo library and the camera: a dialog that browses folders for JPEG and PNG files.
 class PictureChooser {

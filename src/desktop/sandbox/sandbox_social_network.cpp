@@ -55,8 +55,9 @@ void SandboxSocialNetwork::login(const std::string& appId, std::vector<std::stri
   waitingLogins_.push_back(std::move(onAnswer));
   if (waitingLogins_.size() > 1) return;
   if (!service_.isConfigured()) return overlay_.later([this] { answerLogins(Phase::Unavailable); });
-  if (!token_.empty())
+  if (!token_.empty()) {
     return overlay_.later([this] { answerLogins(token_.empty() ? Phase::Cancelled : Phase::Login); });
+  }
   name_.empty() ? offerPeople(appId) : logInAs(appId, name_);
 }
 
@@ -82,7 +83,7 @@ void SandboxSocialNetwork::showDialog(const std::string& action, base::Form para
 
 void SandboxSocialNetwork::offerPeople(const std::string& appId) {
   service_.get("people", {}, [this, appId](const Reply& reply) {
-    if (!reply.error.empty()) return answerLogins(Phase::Failed);
+    if (!reply.error.empty()) return failLogins(reply.error);
     askWhoToBe(
         overlay_, peopleIn(reply.body), [this, appId](const std::string& name) { logInAs(appId, name); },
         [this] { answerLogins(Phase::Cancelled); });
@@ -92,10 +93,16 @@ void SandboxSocialNetwork::offerPeople(const std::string& appId) {
 void SandboxSocialNetwork::logInAs(const std::string& appId, const std::string& name) {
   service_.post("login", base::Form().add("app_id", appId).add("name", name), [this, name](const Reply& reply) {
     token_ = base::textAt(reply.body, "access_token").value_or("");
-    if (token_.empty()) return answerLogins(Phase::Failed);
+    if (token_.empty()) return failLogins(reply.error);
     if (std::exchange(name_, name) != name) base::writeJsonFile(file_, {{"name", name}});
     answerLogins(Phase::Login);
   });
+}
+
+// The game says nothing of a failed login, as that is the network's own business.
+void SandboxSocialNetwork::failLogins(const std::string& reason) {
+  overlay_.showAlert({.title = "Not Logged In", .message = reason});
+  answerLogins(Phase::Failed);
 }
 
 void SandboxSocialNetwork::answerLogins(Phase phase) {

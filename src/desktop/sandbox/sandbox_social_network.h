@@ -29,6 +29,7 @@ class SandboxSocialNetwork : public platform::SocialNetwork {
 
   void offerPeople(const std::string& appId);
   void logInAs(const std::string& appId, const std::string& name);
+  void failLogins(const std::string& reason);
   void answerLogins(Phase phase);
 
   void showFeedDialog(const base::Form& params, const DialogListener& onClosed);

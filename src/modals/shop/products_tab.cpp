@@ -1,6 +1,6 @@
 #include "modals/shop/products_tab.h"
 
-#include "modals/modal_window.h"
+#include "modals/shop/tab_layout.h"
 #include "services/services.h"
 #include "ui/animations.h"
 #include "ui/style.h"
@@ -8,7 +8,8 @@
 namespace uix {
 namespace {
 
-constexpr Size kTable{ModalWindow::kBody.width, 291};
+constexpr float kFootnoteHeight = 24;
+constexpr Size kTable{kTabSize.width, kTabSize.height - kFootnoteHeight};
 constexpr float kRowHeight = 64;
 constexpr float kClosingHeight = 15;
 
@@ -43,7 +44,7 @@ ProductsTab::ProductsTab(Group& parent, const DialogContext& context, Action onS
                      .color = kInk,
                      .width = kTable.width - 16,
                      .align = engine::Align::Center,
-                     .position = {kTable.width / 2, kTable.height + 12}});
+                     .position = {kTable.width / 2, kTable.height + kFootnoteHeight / 2}});
 }
 
 void ProductsTab::render() {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "modals/shop/separator.h"
+#include "modals/mascot.h"
+#include "modals/shop/tab_layout.h"
 #include "services/services.h"
 #include "ui/animations.h"
 #include "ui/button.h"
@@ -50,6 +51,7 @@ RewardsTab::RewardsTab(Group& parent, const DialogContext& context, Action onSto
           .isOpen = stock.canRedeemInvitations(),
           .redeem = &Stock::redeemInvitations});
   addRow({.label = "Like on Facebook:", .amount = 250, .isOpen = stock.canRedeemLike(), .redeem = &Stock::redeemLike});
+  addMascot(context.ui, *this, {0, nextTop_, kTabSize.width, kTabSize.height - nextTop_});
 }
 
 void RewardsTab::addRow(const Reward& reward) {
@@ -78,7 +80,7 @@ void RewardsTab::addRow(const Reward& reward) {
     icon.pauseClip("off");
     row.alpha = 0.5;
   };
-  const auto onRedeemed = guard([this, disable](bool) {
+  const auto onRedeemed = guard([this, disable] {
     disable();
     onStock_();
   });

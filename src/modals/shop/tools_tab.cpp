@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "modals/shop/separator.h"
+#include "modals/shop/tab_layout.h"
 #include "services/notices.h"
 #include "services/services.h"
 #include "ui/animations.h"
@@ -103,7 +103,7 @@ void ToolsTab::buy() {
   if (getTotal() == 0) return services::notifyError(context_.ui, "Nothing added to the cart...");
   core::Inventory cart = context_.services.session.user().inventory;
   for (const Row& row : rows_) cart.*row.item.count += row.quantity.value();
-  context_.services.stock.buyItems(cart, getTotal(), guard([this](bool) { onStock_(); }));
+  context_.services.stock.buyItems(cart, getTotal(), guard([this] { onStock_(); }));
 }
 
 }  // namespace uix
