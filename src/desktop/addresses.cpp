@@ -21,7 +21,8 @@ bool isWebAddress(std::string_view url) {
 
 std::optional<std::string> pageFor(std::string_view url, const std::string& storePages) {
   constexpr std::string_view kStoreLink = "market://details?id=";
-  std::string page = url.starts_with(kStoreLink) ? storePages + std::string(url.substr(kStoreLink.size())) : std::string(url);
+  std::string page =
+      url.starts_with(kStoreLink) ? storePages + std::string(url.substr(kStoreLink.size())) : std::string(url);
   if (!isWebAddress(page)) return std::nullopt;
   return page;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "engine/painter.h"
 #include "core/utils.h"
+#include "engine/painter.h"
 
 namespace uix {
 namespace {
@@ -65,9 +65,7 @@ Anchor topAnchorOf(engine::Align align) {
 }  // namespace
 
 ShadowText::ShadowText(Group& parent, const Options& options)
-    : Group(parent),
-      shadow_(add<Shadow>(shadowOptions(options))),
-      text_(add<engine::Text>(textOptions(options))) {
+    : Group(parent), shadow_(add<Shadow>(shadowOptions(options))), text_(add<engine::Text>(textOptions(options))) {
   position = options.position;
 }
 

@@ -150,7 +150,8 @@ TEST(Addresses, OnlyWebPagesReachTheBrowser) {
   const std::string store = "https://play.example/?id=";
   EXPECT_EQ(pageFor("https://bramblix.example/a?b=c", store), "https://bramblix.example/a?b=c");
   EXPECT_EQ(pageFor("market://details?id=example.bramblix", store), store + "example.bramblix");
-  for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "market://x", "javascript:alert(1)", "http://a\nb"}) {
+  for (const char* url :
+       {"file:///etc/passwd", "--help", "/bin/sh", "market://x", "javascript:alert(1)", "http://a\nb"}) {
     EXPECT_EQ(pageFor(url, store), std::nullopt) << url;
   }
   EXPECT_EQ(pageFor("market://details?id=/bin/sh", ""), std::nullopt);

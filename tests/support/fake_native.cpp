@@ -96,7 +96,8 @@ std::unique_ptr<platform::Control> FakeNative::newWebView(std::string url) {
   return std::make_unique<FakeControl>(*this, FakeControl::Kind::WebView, std::move(url));
 }
 
-std::unique_ptr<platform::Control> FakeNative::newPictureDrop(std::function<void(const std::filesystem::path&)> onDropped) {
+std::unique_ptr<platform::Control> FakeNative::newPictureDrop(
+    std::function<void(const std::filesystem::path&)> onDropped) {
   auto control = std::make_unique<FakeControl>(*this, FakeControl::Kind::PictureDrop, "");
   control->onDropped = std::move(onDropped);
   return control;

@@ -77,7 +77,8 @@ class FakeNative : public platform::Native {
   std::unique_ptr<platform::TextField> newTextField(platform::TextField::Options options) override;
   std::unique_ptr<platform::Control> newTextBox(platform::TextBoxOptions options) override;
   std::unique_ptr<platform::Control> newWebView(std::string url) override;
-  std::unique_ptr<platform::Control> newPictureDrop(std::function<void(const std::filesystem::path&)> onDropped) override;
+  std::unique_ptr<platform::Control> newPictureDrop(
+      std::function<void(const std::filesystem::path&)> onDropped) override;
   void hideKeyboard() override;
   void pickPicture(platform::PictureSource source,
                    std::function<void(std::optional<std::filesystem::path>)> onPicked) override;
