@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/achievement_ids.h"
 #include "effects/explosion.h"
 #include "effects/text_effect.h"
 
@@ -27,7 +28,7 @@ Board::Board(Group& parent, Options options)
       slots_(add<Slots>(ui_, [this](Cell cell) { onSlotTouch(cell); })),
       effectsGroup_(add<Group>()),
       tiles_(add<Tiles>({ui_, slots_, effectsGroup_, deck_, [this](Cell cell) { onTileTouch(cell); }})),
-      timeBar_(add<TimeBar>(ui_, kGridOrigin)),
+      timeBar_(add<TimeBar>(ui_, effectsGroup_)),
       freeMove_(ui_.audio, slots_),
       moves_(add<Moves>({.audio = ui_.audio,
                          .tiles = tiles_,
@@ -170,7 +171,7 @@ void Board::onMoveFinished() {
 void Board::rewardEmptyBoard() {
   isOver_ = true;
   announce("BOARD EMPTY|" + std::to_string(score_.BoardCleared(multiplier_.GetMultiplier())));
-  options_.StoreUnlock("grp.BA.Sweeper");
+  options_.StoreUnlock(core::achievement::kSweeper);
   options_.eventCallback({.datatype = BoardEvent::Type::EMPTYBOARD});
 }
 

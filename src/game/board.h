@@ -77,7 +77,6 @@ class Board : public engine::Group {
   Score score_;
   Multiplier multiplier_;
 
-  // Back to front.
   engine::Image& bg_;
   Engravings& engravings_;
   Slots& slots_;

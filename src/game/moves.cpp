@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/achievement_ids.h"
+
 namespace game {
 namespace {
 
@@ -87,7 +89,7 @@ void Moves::scan(const Cells& collection) {
 
 void Moves::link(const Cells& cells) {
   board_.score.AddLinksMade(static_cast<int>(cells.size()));
-  board_.StoreUnlock("grp.BA.Linked");
+  board_.StoreUnlock(core::achievement::kLinked);
   for (const Cell cell : cells) board_.tiles.GetTileByPosition(cell)->preserve();
 }
 
@@ -97,7 +99,7 @@ void Moves::handleSwapResults(const Result& result) {
   if (result.cause != Cause::Bomb) checkEngravings(cells);
   if (++results_ > 1) {
     board_.score.AddChainReaction();
-    board_.StoreUnlock("grp.BA.Chained");
+    board_.StoreUnlock(core::achievement::kChained);
     stepUpMultiplier();
   }
   board_.audio.PlaySFX(supercharged ? Sound::SUPERCHARGE_EXPLOSION : Sound::TILE_EXPLOSION);

@@ -49,6 +49,9 @@ void Tiles::AnimateEntry(const std::vector<Placement>& placements, Done done) {
     if (std::exchange(row, placement->cell.row) != placement->cell.row) delay += kRowStagger;
     Tile& tile = Add(*placement);
     tile.position = {static_cast<float>(options_.ui.platform.random.between(kMargin, 320 - kMargin)), -150};
+    // The header hides those that wait, but not while the scene fades in.
+    tile.isVisible = false;
+    tile.after(delay, [&tile] { tile.isVisible = true; });
     tile.transition({.time = kFlight, .delay = delay, .ease = engine::Ease::OutSine, .position = centerOf(tile.cell)});
   }
   after(delay + kFlight, std::move(done));
@@ -143,7 +146,9 @@ void Tiles::discharge(Tile& tile) {
 }
 
 void Tiles::ShowScore(const Cells& line, int points) {
-  const bool vertical = line.size() > 1 && line[1].col == line[0].col;
+  // Judged by the tiles between the ends, so a row of only two reads downwards as well.
+  const auto isBelowFirst = [&](Cell cell) { return cell.col == line.front().col; };
+  const bool vertical = line.size() > 1 && std::all_of(line.begin() + 1, line.end() - 1, isBelowFirst);
   const Point offset = vertical ? Point{2.5, -20} : Point{7.5, -1.25};
   const Point point = centerOf(line[(line.size() - 1) / 2]) + offset;
   effects::newTextEffect(options_.effects, {.text = std::to_string(points), .topDown = vertical, .position = point});

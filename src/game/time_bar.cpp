@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/slots.h"
+
 namespace game {
 namespace {
 
@@ -31,13 +33,13 @@ std::vector<Color> pulseSteps(Color from, Color to, Duration time) {
   }
 }
 
-TimeBar::TimeBar(Group& parent, const uix::Context& ui, Point gridOrigin)
+TimeBar::TimeBar(Group& parent, const uix::Context& ui, Group& overTiles)
     : Group(parent),
-      timeOutOverlay_(add<engine::Image>(ui.image("time_out_overlay.png"))),
+      timeOutOverlay_(overTiles.add<engine::Image>(ui.image("time_out_overlay.png"))),
       track_(add<Group>()),
       timeBar_(track_.add<engine::Image>(ui.frame("game/time_bar_tint"))),
       timeBarMask_(track_.add<engine::Rectangle>(kTrack, kBlack)) {
-  timeOutOverlay_.place(kTopLeft, {0, gridOrigin.y});
+  timeOutOverlay_.place(kTop, {kGridCenter.x, 0});
   timeOutOverlay_.alpha = 0;
   track_.clip = Clip{kTrack, kTrack.height / 2};
   timeBar_.position = kTrack.center();

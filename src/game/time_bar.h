@@ -17,7 +17,8 @@ class TimeBar : public engine::Group {
   static constexpr Color orange{245, 150, 10};
   static constexpr Color red{255, 0, 0};
 
-  TimeBar(Group& parent, const uix::Context& ui, Point gridOrigin);
+  // The glow goes into `overTiles`, which has the grid's origin: behind the tiles a full board would hide it.
+  TimeBar(Group& parent, const uix::Context& ui, Group& overTiles);
 
   // Shows `left` as a share of `whole`, and empties from the right in that time.
   void run(Duration left, Duration whole);

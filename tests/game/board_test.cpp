@@ -140,6 +140,23 @@ TEST_F(BoardTest, ASuperchargesRowWaitsForACollapseThatGoesOnToAScan) {
   EXPECT_EQ(tileCount(), 14U);
 }
 
+TEST_F(BoardTest, LockedTilesOutlastLinesBombsAndTheSuperchargesOfOthers) {
+  start({".. Go Go Go", "Go B^ P* P* R#"});
+  for (const Cell cell : Cells{{8, 1}, {7, 2}, {7, 3}, {7, 4}}) board().tiles().GetTileByPosition(cell)->preserve();
+  board().activateBomb();
+  touch({8, 3});
+  settle();
+  EXPECT_THAT(text(), ElementsAre("@@ @@ @@ @@ R#"));
+  EXPECT_EQ(result().result, 200) << "they fell into a line, as a chain reaction";
+
+  board().activateBomb();
+  touch({8, 2});
+  settle();
+  EXPECT_THAT(text(), ElementsAre("@@ .. @@ @@"));
+  EXPECT_EQ(result().result, 200 + 2 * 1500);
+  EXPECT_FALSE(board().activateBomb()) << "it was still armed";
+}
+
 TEST_F(BoardTest, AnEmptiedBoardPaysItsBonusOnceAndTakesNothingMore) {
   start({"G* Go G# G^"});
   board().setMultiplier(3);
@@ -207,6 +224,17 @@ TEST_F(BoardTest, AFreeMovePutsTheSelectedTileOnTopOfAColumn) {
   EXPECT_THAT(text(), ElementsAre("R#"));
   EXPECT_EQ(usage().swaps, 1);
   EXPECT_EQ(device.mixer.timesPlayed("FreeMoveEnd"), 1);
+}
+
+TEST_F(BoardTest, AFreeMoveOntoItsOwnColumnPutsTheTileOnTop) {
+  start({"R#", "B^", "Go"});
+  for (const Cell tile : Cells{{6, 1}, {8, 1}}) {
+    board().activateFreeMove();
+    swap(tile, {5, 1});
+    settle();
+  }
+  EXPECT_THAT(text(), ElementsAre("Go", "R#", "B^"));
+  EXPECT_EQ(usage().swaps, 2);
 }
 
 TEST_F(BoardTest, FreeMoveModeEndsWithItsMarkersAndItsSoundHoweverItEnds) {

@@ -159,6 +159,41 @@ TEST_F(RoundTest, TheBarWarnsOfTheLastSecondsUntilTimeIsAdded) {
   EXPECT_THAT(turns(), SizeIs(1));
 }
 
+TEST(RoundClock, RestsItsWarningForASecondWhenTimeIsAddedToTheLastFive) {
+  support::BoardSandbox player;
+  player.start(kFull);
+  RoundClock clock(player.board());
+  clock.start();
+  const auto glowsAt = [&](std::chrono::seconds left) {
+    player.device.clock.sinceEpoch += clock.left() - left;
+    clock.check();
+    player.advance(400ms);
+    return player.seesPicture("time_out_overlay.png");
+  };
+  EXPECT_FALSE(glowsAt(10s));
+  EXPECT_TRUE(glowsAt(4s));
+  clock.add(4s);
+  EXPECT_FALSE(glowsAt(8s));
+  EXPECT_TRUE(glowsAt(7s));
+  clock.add(4s);
+  EXPECT_TRUE(glowsAt(10s));
+}
+
+TEST_F(RoundTest, BeforeTheStartOnlyMoreTimeAndArmingTheBombWork) {
+  enter(support::placementsOf(kFull));
+  advance(1s);
+  for (const char* tool : {"Shuffle", "More Time", "Bomb!"}) tap(tool);
+  advance(1900ms);
+  touch({8, 1});
+  EXPECT_EQ(badges(), "14230");
+
+  advance(200ms);
+  touch({8, 1});
+  EXPECT_EQ(badges(), "14130");
+  advance(70s);
+  EXPECT_THAT(turns(), IsEmpty());
+}
+
 TEST_F(RoundTest, TheMultiplierDropsEveryFifteenSeconds) {
   start({"Ro", "Bo", "Po B# R^ B# B# .. B#", "P# G* G# G^ R* Go B* B^"});
   makeLines();

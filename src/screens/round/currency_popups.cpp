@@ -39,7 +39,9 @@ void newBPopup(const uix::Context& ui, engine::Group& parent, int amount, uix::A
   popup.position = {ui.device.screenL, above};
 
   auto& bubble = addBubble(ui, popup, amount);
-  bubble.position = {100, 54};
+  // It comes to rest squarely on the score, so that no half figures show round it.
+  const Point rest{ui.device.screenW / 2 - 4, ui.device.statusBarHeight + 36};
+  bubble.position = rest - Point{52, 0};
   bubble.alpha = 0;
   bubble.setScale(0.5);
 
@@ -48,7 +50,7 @@ void newBPopup(const uix::Context& ui, engine::Group& parent, int amount, uix::A
     onDone();
   };
   popup.transition({.time = kStep, .ease = Ease::OutBack, .y = ui.device.screenT});
-  bubble.transition({.time = kStep, .delay = kStep, .ease = Ease::OutBack, .x = 152, .scale = 1, .alpha = 1});
+  bubble.transition({.time = kStep, .delay = kStep, .ease = Ease::OutBack, .x = rest.x, .scale = 1, .alpha = 1});
   bubble.transition({.time = kStep, .delay = 2 * kStep + kPause, .ease = Ease::InBack, .scale = 0, .alpha = 0});
   popup.transition({.time = kStep, .delay = 3 * kStep + kPause, .ease = Ease::InBack, .y = above, .onComplete = done});
 }

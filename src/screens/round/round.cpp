@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/achievement_ids.h"
+
 namespace screens {
 namespace {
 
 using Event = game::BoardEvent::Type;
 
 // More added time than this earns an achievement.
-constexpr auto kContinuity = 45s;
+constexpr auto kLongExtension = 45s;
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void Round::placeBoard() {
 }
 
 void Round::enterFrame() {
-  if (toolbox_.isUsedUp() && !std::exchange(cheaterStored_, true)) options_.StoreUnlock("grp.BA.Cheater");
+  if (toolbox_.isUsedUp() && !std::exchange(cheaterStored_, true)) options_.StoreUnlock(core::achievement::kCheater);
   if (phase_ != Phase::Playing || quitQuestionUp_) return;
   toolbox_.update();
   if (clock_.check() && (clock_.left() <= 0s || boardEmptied_)) endPlay();
@@ -60,7 +62,7 @@ void Round::updateCallback(const game::BoardEvent& event) {
     case Event::SCORE: header_.score.updateScore(event.score, event.delta); break;
     case Event::TIME: addTime(event.time); break;
     case Event::MULTIPLIER:
-      if (event.value == game::Multiplier::kMost) options_.StoreUnlock("grp.BA.Maxed");
+      if (event.value == game::Multiplier::kMost) options_.StoreUnlock(core::achievement::kMaxed);
       header_.multiplierIcon.setValue(event.value);
       break;
     case Event::BOMB: toolbox_.onBombUsed(); break;
@@ -74,7 +76,9 @@ void Round::updateCallback(const game::BoardEvent& event) {
 
 void Round::addTime(std::chrono::seconds time) {
   if (phase_ == Phase::Ended) return;
-  if (clock_.added() <= kContinuity && clock_.added() + time > kContinuity) options_.StoreUnlock("grp.BA.Continuity");
+  if (clock_.added() <= kLongExtension && clock_.added() + time > kLongExtension) {
+    options_.StoreUnlock(core::achievement::kContinuity);
+  }
   clock_.add(time);
 }
 
