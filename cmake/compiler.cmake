@@ -24,6 +24,10 @@ if(BRAMBLIX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(BRAMBLIX_FUZZ)
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1

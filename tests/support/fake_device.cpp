@@ -1,6 +1,7 @@
 #include "support/fake_device.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #include "base/text.h"
@@ -29,8 +30,12 @@ class FakeTexture : public platform::Texture {
   Size size() const override { return {152, 152}; }
 };
 
-bool isWholePicture(std::string_view content) {
-  return content.starts_with("\x89PNG") || (content.starts_with(kJpegStart) && content.ends_with(kJpegEnd));
+// The sheets are large, so a PNG is known by its first line.
+bool isWholePicture(const fs::path& file) {
+  std::string content;
+  if (std::getline(std::ifstream(file), content) && content.starts_with("\x89PNG")) return true;
+  content = base::readFile(file).value_or("");
+  return content.starts_with(kJpegStart) && content.ends_with(kJpegEnd);
 }
 
 }  // namespace
@@ -69,7 +74,7 @@ void FakeCanvas::clear() {
 
 std::shared_ptr<platform::Texture> FakeCanvas::loadTexture(const fs::path& file) {
   loaded.push_back(file);
-  if (!isWholePicture(base::readFile(file).value_or(""))) return nullptr;
+  if (!isWholePicture(file)) return nullptr;
   return std::make_shared<FakeTexture>();
 }
 

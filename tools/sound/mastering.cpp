@@ -87,7 +87,8 @@ Stereo masterLoop(Stereo sound, Seconds period, double loudness) {
     return folded(withoutRumble(std::move(channel)), samplesIn(period));
   });
   const size_t start = quietStartOf(loop);
-  for (Mono* channel : {&loop.left, &loop.right}) std::ranges::rotate(*channel, channel->begin() + start);
+  for (Mono* channel : {&loop.left, &loop.right})
+    std::rotate(channel->begin(), channel->begin() + start, channel->end());
   return levelled(loop, loudness);
 }
 

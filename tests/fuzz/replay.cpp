@@ -1,0 +1,58 @@
+// Drives a fuzz target without libFuzzer: plays every input of a folder, and then mutations of them.
+//
+//   fuzz_NAME FOLDER [MUTATIONS [SEED]]
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include <fmt/ranges.h>
+
+#include "base/files.h"
+#include "fuzz/mutator.h"
+#include "fuzz/target.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void announce(const std::string& line) {
+  std::puts(line.c_str());
+  std::fflush(stdout);
+}
+
+// An input that once found a fault is named "fault-...", and may miss steps.
+std::vector<std::string> replay(const fs::path& folder) {
+  std::vector<std::string> inputs;
+  for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(folder), {})) {
+    announce(file.filename());
+    const fuzz::Misses misses = fuzz::play(inputs.emplace_back(base::readFile(file).value()));
+    fuzz::require(misses.empty() || file.filename().string().starts_with("fault-"),
+                  fmt::format("a seed misses no step, but this one missed {}", misses));
+  }
+  return inputs;
+}
+
+// A fault ends the program, so each input is written down before it is played.
+void playMutations(const std::vector<std::string>& inputs, int count, std::uint64_t seed) {
+  const base::TemporaryFolder folder;
+  const fs::path latest = folder.path() / "input";
+  announce(fmt::format("{} mutations with seed {}; one that fails is left in {}", count, seed, latest.string()));
+  fuzz::Mutator mutator(seed);
+  for (int i = 0; i < count; ++i) {
+    const std::string input = mutator.mutate(inputs.at(mutator.below(inputs.size())));
+    base::writeFile(latest, input);
+    fuzz::play(input);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    fmt::print(stderr, "Usage: {} FOLDER [MUTATIONS [SEED]]\n", argv[0]);
+    return 2;
+  }
+  playMutations(replay(argv[1]), argc > 2 ? std::stoi(argv[2]) : 0, argc > 3 ? std::stoull(argv[3]) : 1);
+}

@@ -1,0 +1,49 @@
+#include "fuzz/script.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+
+namespace fuzz {
+namespace {
+
+constexpr std::size_t kMostLines = 64;
+constexpr std::size_t kLongestRepeat = 64 * 1024;
+constexpr std::int64_t kMostRepeats = 5000;
+
+std::string repeated(std::string_view text, std::int64_t times) {
+  std::string result;
+  for (std::int64_t n = 1; n <= std::min(times, kMostRepeats) && result.size() < kLongestRepeat; ++n) {
+    for (const char c : text)
+      result += c == '#' ? std::to_string(n) : c == '^' ? std::to_string(n % 4 + 1) : std::string{c};
+  }
+  return result;
+}
+
+std::string expandRepeats(std::string_view line) {
+  const auto open = line.find("<<");
+  const auto colon = line.find(':', open);
+  const auto close = line.find(">>", colon);
+  if (close == line.npos) return std::string(line);
+  const auto times = base::parseInteger(line.substr(open + 2, colon - open - 2)).value_or(1);
+  return std::string(line.substr(0, open)) + repeated(line.substr(colon + 1, close - colon - 1), times) +
+         expandRepeats(line.substr(close + 2));
+}
+
+}  // namespace
+
+Step::Step(std::string_view line)
+    : word(line.substr(0, line.find(' '))), rest(line.substr(std::min(word.size() + 1, line.size()))) {}
+
+std::vector<std::string> linesOf(std::string_view script) {
+  std::vector<std::string> lines = base::split(script, "\n");
+  lines.resize(std::min(lines.size(), kMostLines));
+  std::ranges::transform(lines, lines.begin(), expandRepeats);
+  return lines;
+}
+
+std::chrono::seconds secondsIn(std::string_view text, std::chrono::seconds least, std::chrono::seconds most) {
+  return std::clamp(std::chrono::seconds(base::parseInteger(text).value_or(0)), least, most);
+}
+
+}  // namespace fuzz

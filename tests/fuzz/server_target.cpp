@@ -1,0 +1,230 @@
+// The server's request handling. Each line of an input is one of:
+//
+//   NAME PATH FORM     a request that is signed as that player's
+//   METHOD PATH BODY   one that is sent as it stands, or signed with the bucket's key when it goes to the bucket
+//   again              the last request once more, with the same Idempotency-Key
+//   wait SECONDS
+//   restart
+//
+// "$NAME" stands for a player's id, "$token" for that of the last mailed link, and "$KEY" for the last text that a
+// reply or the clients' configuration had under that key.
+
+#include <nlohmann/json.hpp>
+
+#include "base/form.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "fuzz/database_audit.h"
+#include "fuzz/known_texts.h"
+#include "fuzz/script.h"
+#include "fuzz/seeded_secrets.h"
+#include "fuzz/target.h"
+#include "server/routes.h"
+#include "server/server.h"
+#include "server/storage_signature.h"
+
+namespace fuzz {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kDatabase = "bramblix.sqlite";
+
+// Alice has the paid edition; Cleo and Ada came through the social network. Match 1 is new, in match 2 Bob is playing
+// the last turn, and Cleo has invited Bob.
+constexpr std::string_view kHistory = R"(
+POST users/signup user_name=alice&password=secret&is_premium=1&device_token=a&device_type=ios&mode=1
+POST users/signup user_name=bob&password=secret
+POST sandbox/social/login app_id=$social_app_id&name=Ada Pebble
+POST facebook/connect id=$id&user_name=ada&access_token=$access_token
+POST sandbox/social/login app_id=$social_app_id&name=Cleo Marsh
+POST facebook/connect id=$id&user_name=cleo&access_token=$access_token
+alice users/update email=alice@reef.example
+alice invitations/create invited=$bob
+bob invitations/accept invitation_id=1000000001
+alice invitations/create invited=$bob
+bob invitations/accept invitation_id=1000000002
+alice games/2/round_started round=1
+alice games/2/turn round=1&data={"result":900}
+bob games/2/round_started round=1
+bob games/2/turn round=1&data={"result":800}
+alice games/2/round_started round=2
+alice games/2/turn round=2&data={"result":900}
+bob games/2/round_started round=2
+bob games/2/turn round=2&data={"result":800}
+alice games/2/round_started round=3
+alice games/2/turn round=3&data={"result":700}
+bob games/2/round_started round=3
+cleo invitations/create invited=$bob
+)";
+
+struct Start {
+  std::string database;
+  KnownTexts known;
+};
+
+struct Answer {
+  base::Json reply;
+  bool isRefusal = false;
+  bool hadEffect = false;
+};
+
+base::Json checkedReply(const server::Response& response, const KnownTexts& known) {
+  require(response.status < 500, "no request makes the server fail");
+  const bool isJson = response.contentType == "application/json" && !response.body.empty();
+  const auto reply = isJson ? base::parseJson(response.body) : base::Json();
+  require(reply.has_value(), "a client can read the reply");
+  const bool isSignIn = base::memberOf(*reply, "user").contains("key");
+  for (const auto& [name, key] : known.keysByPlayer()) {
+    require(isSignIn || response.body.find(key) == std::string::npos, "keys stay secret");
+  }
+  return *reply;
+}
+
+void checkEffect(const server::Request& request, const Answer& answer) {
+  if (!answer.hadEffect) return;
+  // Friends who are still too few for the reward do count towards it.
+  const bool isInstalment = base::textAt(answer.reply, "error").value_or("").starts_with("Invite ");
+  require(!answer.isRefusal || isInstalment, "a refusal changes nothing");
+  require(request.method != "GET", "a GET changes nothing");
+}
+
+class Run {
+ public:
+  explicit Run(const Start& start) : known_(start.known) {
+    base::writeFile(folder_.path() / kDatabase, start.database);
+    restart();
+    audit_.emplace(folder_.path() / kDatabase);
+    known_.learn(base::Json::parse(server_->clientConfiguration()));
+  }
+
+  Misses play(std::string_view script) {
+    Misses misses;
+    for (const std::string& line : linesOf(script)) {
+      if (!take(Step(known_.fill(line)))) misses.push_back(line);
+    }
+    return misses;
+  }
+
+  // The last connection to close folds the journal into the file.
+  Start finish() {
+    audit_.reset();
+    server_.reset();
+    return {base::readFile(folder_.path() / kDatabase).value(), known_};
+  }
+
+ private:
+  bool take(const Step& step) {
+    if (step.word == "again") return sendAgain();
+    if (step.word == "restart") {
+      restart();
+    } else if (step.word == "wait") {
+      wait(secondsIn(step.rest, -24h, 24h * 30));
+    } else {
+      last_ = requestOf(step.word, Step(step.rest));
+      const Answer answer = send(last_);
+      isLastRemembered_ = answer.hadEffect;
+      return !answer.isRefusal;
+    }
+    return true;
+  }
+
+  void restart() {
+    server_.reset();
+    server_.emplace(server::Options{
+        .dataDir = folder_.path(),
+        .sandbox = true,
+        .clock = [this] { return now_; },
+        .log = [](std::string_view line) { require(!line.starts_with("housekeeping failed"), line); },
+        .hashCost = base::HashCost::Minimal,
+        .syncToDisk = false,
+        .dealSeed = 1,
+    });
+  }
+
+  // Everyone then calls in, so that the note of a visit is not laid to the request that comes next.
+  void wait(std::chrono::seconds time) {
+    now_ += time;
+    isLastRemembered_ = false;
+    server_->tick();
+    audit_->findChange();
+    for (const auto& [name, key] : known_.keysByPlayer()) send(requestOf(name, Step("users/logout")));
+  }
+
+  server::Request requestOf(const std::string& sender, const Step& step) const {
+    server::Request request{.method = sender, .target = '/' + step.word, .body = step.rest, .secure = true};
+    request.headers = {{"Host", "bramblix.test"}, {"Idempotency-Key", base::hex(base::randomBytes(8))}};
+    if (known_.keysByPlayer().contains(sender)) {
+      request.method = "POST";
+      request.body = "user_id=" + known_.at(sender) + '&' + step.rest;
+      request.body += "&signature=" + base::formSignature(request.body, known_.keysByPlayer().at(sender));
+    } else if (step.word.starts_with("storage/")) {
+      request.body = base::percentDecode(request.body);
+      server::addStorageSignature(
+          request, {known_.at("storage_region"), known_.at("storage_access_key_id"), known_.at("storage_secret_key")},
+          now_);
+    }
+    return request;
+  }
+
+  Answer send(const server::Request& request) {
+    const auto response = std::make_shared<std::optional<server::Response>>();
+    server_->handle(request, [response](server::Response given) {
+      require(!std::exchange(*response, std::move(given)), "a request is answered once");
+    });
+    Answer answer{.hadEffect = audit_->findChange()};
+    require(response->has_value() || request.path() == "/live/subscribe", "only the live channel waits");
+    if (!response->has_value()) return answer;
+
+    answer.reply = checkedReply(**response, known_);
+    answer.isRefusal = (*response)->status >= 400 || answer.reply.contains("error") || answer.reply.contains("errors");
+    checkEffect(request, answer);
+    known_.learn(answer.reply);
+    if (request.path().ends_with("_password")) readMail();
+    return answer;
+  }
+
+  bool sendAgain() {
+    const Answer answer = send(last_);
+    const auto route = server::findRoute(last_);
+    const bool isSigned = route && route->route.needs & server::Route::kSignature;
+    require(!(isSigned && isLastRemembered_ && answer.hadEffect), "a repeat has no second effect");
+    return !answer.isRefusal;
+  }
+
+  void readMail() {
+    std::error_code noOutbox;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder_.path() / "outbox", noOutbox)) {
+      const std::string mail = base::readFile(file).value();
+      const auto link = mail.rfind("reset_password?token=");
+      if (link != mail.npos) known_.learn("token", base::split(mail.substr(link), "=\r\n").at(1));
+      fs::remove(file);
+    }
+  }
+
+  base::TemporaryFolder folder_;
+  server::Time now_ = std::chrono::sys_days(std::chrono::year(2030) / 1 / 2);
+  std::optional<server::Server> server_;
+  std::optional<DatabaseAudit> audit_;
+  KnownTexts known_;
+  server::Request last_;
+  bool isLastRemembered_ = false;
+};
+
+Start prepare() {
+  seedSecrets(1);
+  Run run({});
+  require(run.play(kHistory).empty(), "the history is accepted");
+  return run.finish();
+}
+
+}  // namespace
+
+Misses play(std::string_view input) {
+  static const Start kStart = prepare();
+  seedSecrets(2);
+  return Run(kStart).play(input);
+}
+
+}  // namespace fuzz
