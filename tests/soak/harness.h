@@ -26,8 +26,13 @@ using Tally = std::map<std::string, std::int64_t>;
 int runSeeds(int argc, char** argv, const std::function<void(std::uint64_t seed, Tally&)>& run);
 
 template <class... Args>
+[[noreturn]] void fail(fmt::format_string<Args...> why, Args&&... args) {
+  throw std::logic_error(fmt::format(why, std::forward<Args>(args)...));
+}
+
+template <class... Args>
 void require(bool holds, fmt::format_string<Args...> otherwise, Args&&... args) {
-  if (!holds) throw std::logic_error(fmt::format(otherwise, std::forward<Args>(args)...));
+  if (!holds) fail(otherwise, std::forward<Args>(args)...);
 }
 
 class Dice : public platform::Random {

@@ -113,7 +113,7 @@ class RandomTapper {
     const bool awaitsReply = std::ranges::any_of(
         device().http.openUrls(), [](const std::string& url) { return url.find("/live/") == std::string::npos; });
     idleIndicator_ = device().native.indicatorShown && !awaitsReply ? idleIndicator_ + kStep : 0s;
-    require(idleIndicator_ < 5s, "the indicator waits for nothing over {}", client_.texts());
+    if (idleIndicator_ > 5s) fail("the indicator waits for nothing over {}", client_.texts());
   }
 
   void look() {
@@ -222,7 +222,7 @@ class RandomTapper {
     weather_.turn(Weather::Kind::Calm);
     world_.setMaintenance(underMaintenance_ = false);
     for (Duration waited{}; !headHome(client_, dice_) || !client_.ui().notifications.queue().empty(); waited += 300ms) {
-      require(waited < 3min, "there is no way home from {}: {}", client_.scene(), client_.texts());
+      if (waited > 3min) fail("there is no way home from {}: {}", client_.scene(), client_.texts());
       world_.advance(300ms, kStep);
     }
     return client_.stage().root().children().size();

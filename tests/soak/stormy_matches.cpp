@@ -82,7 +82,7 @@ class StormyMatch {
   void playUntilDecided(Weather& weather) {
     bool isDecided = false;
     for (Duration played{}; !isDecided; played += kStep) {
-      require(played < 2h, "the match never ends: {} / {}", seats_[0].client.texts(), seats_[1].client.texts());
+      if (played > 2h) fail("the match never ends: {} / {}", seats_[0].client.texts(), seats_[1].client.texts());
       weather.advance(kStep);
       for (Seat& seat : seats_) {
         if (!dice_.aboutEvery(300ms, kStep)) continue;
@@ -105,7 +105,7 @@ class StormyMatch {
 
   void goHome(Seat& seat, Weather& weather) {
     for (Duration waited{}; !headHome(seat.client, dice_); waited += 3 * kStep) {
-      require(waited < 15min, "there is no way home from {}", seat.client.texts());
+      if (waited > 15min) fail("there is no way home from {}", seat.client.texts());
       weather.advance(3 * kStep);
     }
   }
