@@ -81,7 +81,8 @@ class RandomTapper {
   Client& join(std::uint64_t seed) {
     const support::Setup setup{.device = static_cast<support::DeviceKind>(seed % 5),
                                .edition = seed % 2 ? core::Edition::Free : core::Edition::Paid};
-    if (dice_.oneIn(3)) return journeys::registeredSocially(world_, "Alice", setup);
+    const bool hasSocialNetwork = setup.device != support::DeviceKind::Simulator;
+    if (dice_.oneIn(3) && hasSocialNetwork) return journeys::registeredSocially(world_, "Alice", setup);
     Client& client = journeys::registered(world_, "Alice", setup);
     client.useSocialName("Ada Pebble");
     return client;

@@ -133,6 +133,7 @@ bool headHome(Client& client, Dice& dice) {
   for (const char* button : {"modals/close_btn", "header/close_btn", "header/back_btn", "game/quit_btn"}) {
     if (hands.tapPicture(button)) return false;
   }
+  if (hands.tap("  Back")) return false;
   // A banner or a notification goes at a touch.
   client.tapAt({client.ui().device.centerX, client.ui().device.screenT + 40});
   return false;
