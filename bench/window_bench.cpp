@@ -1,41 +1,42 @@
 // The game in its real window, beside a bare window that only clears itself. It needs a display, and plays at
-// 640 x 1136 on one that is as high as this: xvfb-run -s "-screen 0 800x1300x24" build/window_bench
+// 640 x 1136 on one of this height: xvfb-run -s "-screen 0 800x1240x24" build/window_bench
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <fstream>
+#include <numeric>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/app.h"
-#include "base/files.h"
-#include "busiest_move.h"
-#include "desktop/desktop.h"
-#include "screens/round/round_scene.h"
-#include "support/board_sandbox.h"
+#include "desktop/event_loop.h"
+#include "window_game.h"
 
 namespace {
 
+using bench::WindowGame;
 using std::chrono::steady_clock;
 
 double millisecondsSince(steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
 }
 
-double percentile(std::vector<double> values, std::size_t percent) {
-  std::ranges::sort(values);
-  return values[values.size() * percent / 100];
+double peakMegabytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-struct Figures {
-  double firstFrameMs = 0;
-  double medianFrameMs = 0;
-  double slowFrameMs = 0;
-  double peakMegabytes = 0;
-};
+double residentMegabytes() {
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * ::getpagesize() / (1 << 20);
+}
 
 // In a process of its own, so that every run starts the driver anew and has its own peak.
+template <typename Figures>
 Figures inNewProcess(Figures (*run)()) {
   std::array<int, 2> pipe{};
   if (::pipe(pipe.data()) != 0) throw std::runtime_error("cannot make a pipe");
@@ -47,80 +48,88 @@ Figures inNewProcess(Figures (*run)()) {
   ::close(pipe[1]);
   const bool answered = ::read(pipe[0], &figures, sizeof figures) == sizeof figures;
   ::close(pipe[0]);
-  rusage usage{};
-  ::wait3(nullptr, 0, &usage);
+  ::wait(nullptr);
   if (!answered) throw std::runtime_error("a run failed");
-  figures.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
   return figures;
 }
+
+struct FrameTimes {
+  double meanMs = 0;
+  double p95Ms = 0;
+  double slowestMs = 0;
+  // Of all threads: software OpenGL spreads a frame over every core.
+  double processorMs = 0;
+};
+
+FrameTimes timeFrames(const std::function<void()>& showFrame, const std::function<bool()>& goesOn) {
+  const std::clock_t began = std::clock();
+  std::vector<double> frames;
+  while (goesOn()) {
+    const auto start = steady_clock::now();
+    showFrame();
+    frames.push_back(millisecondsSince(start));
+  }
+  const auto count = static_cast<double>(frames.size());
+  std::ranges::sort(frames);
+  return {.meanMs = std::reduce(frames.begin(), frames.end()) / count,
+          .p95Ms = frames[frames.size() * 95 / 100],
+          .slowestMs = frames.back(),
+          .processorMs = 1000.0 * static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC / count};
+}
+
+struct Figures {
+  double firstFrameMs = 0;
+  FrameTimes frames;
+  double peakMegabytes = 0;
+  int framesWhileMinimised = 0;
+};
 
 Figures bareWindow() {
   const auto start = steady_clock::now();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) desktop::throwSdlError("cannot open the display");
   SDL_Renderer* renderer = SDL_CreateRenderer(SDL_CreateWindow("Bare", 0, 0, 640, 1136, SDL_WINDOW_OPENGL), -1, 0);
   const auto showFrame = [&] {
-    const auto began = steady_clock::now();
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    return millisecondsSince(began);
   };
   showFrame();
-  const double first = millisecondsSince(start);
-  std::vector<double> frames(60);
-  std::ranges::generate(frames, showFrame);
-  return {.firstFrameMs = first, .medianFrameMs = percentile(frames, 50)};
+  return {.firstFrameMs = millisecondsSince(start),
+          .frames = timeFrames(showFrame, [left = 60]() mutable { return left-- > 0; }),
+          .peakMegabytes = peakMegabytes()};
 }
 
-struct Game {
-  // Gives what the frame took. The game's time goes on by one frame however long that was.
-  double showFrame() {
-    const auto began = steady_clock::now();
-    app.advance(bench::kFrame);
-    desktop.draw(app);
-    return millisecondsSince(began);
-  }
-
-  void play(Duration time) {
-    for (; time > 0s; time -= bench::kFrame) {
-      showFrame();
-      desktop.mixer.update();
-    }
-  }
-
-  const game::Board& enterRound() {
-    const screens::Context& context = app.context();
-    context.services.session.signIn({.id = "u1", .user_name = "alice", .key = "key", .active = true});
-    context.ui.state.current_game = core::GameRecord{.id = "g1", .user_id = "u1"};
-    context.ui.state.current_game->tiles = game::recordsOf(support::placementsOf(bench::kBusiest), 1);
-    context.scenes.gotoScene(core::scene::kRound);
-    play(4s);
-    return static_cast<screens::RoundScene*>(context.scenes.current())->round()->board();
-  }
-
-  void tap(Point point) {
-    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) app.onTouch({phase, point, point});
-  }
-
-  base::TemporaryFolder folder;
-  desktop::Desktop desktop{{.config = core::defaultConfig(core::Edition::Paid),
-                            .device = desktop::deviceModels().at("tall"),
-                            .dataDirectory = folder.path()}};
-  app::App app{desktop.platform, desktop.config};
-};
+int framesInAMinimisedSecond(WindowGame& game) {
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  desktop::EventLoop loop(game.desktop, game.app);
+  loop.step();
+  SDL_Event minimised{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
+  SDL_PushEvent(&minimised);
+  const int before = game.app.framesDrawn;
+  for (const auto end = steady_clock::now() + 1s; steady_clock::now() < end;) loop.step();
+  return game.app.framesDrawn - before;
+}
 
 Figures gameWindow() {
   const auto start = steady_clock::now();
-  Game game;
+  WindowGame game;
   game.showFrame();
   const double first = millisecondsSince(start);
-  game.play(1s);
-
-  const game::Board& board = game.enterRound();
-  for (const game::Cell cell : bench::kBusiestSwap) game.tap(support::pointOf(board, cell));
-  std::vector<double> frames;
-  do frames.push_back(game.showFrame());
-  while (board.isSwapping());
-  return {.firstFrameMs = first, .medianFrameMs = percentile(frames, 50), .slowFrameMs = percentile(frames, 95)};
+  if (game.desktop.canvas.pixelsPerPoint() != 2) throw std::runtime_error("the window is not 640 x 1136");
+  game.play(2s);
+  game.signIn();
+  game.enter(core::scene::kGames);
+  game.play(2s);
+  game.enterSoloRound();
+  game.play(5s);
+  game.makeBusiestMove();
+  // The last flares burn on for a second after the board has settled.
+  const auto moveGoesOn = [&, framesAfter = 1s / bench::kFrame]() mutable {
+    return game.board().isSwapping() || framesAfter-- > 0;
+  };
+  return {.firstFrameMs = first,
+          .frames = timeFrames([&] { game.showFrame(); }, moveGoesOn),
+          .peakMegabytes = peakMegabytes(),
+          .framesWhileMinimised = framesInAMinimisedSecond(game)};
 }
 
 void BesideABareWindow(benchmark::State& state) {
@@ -130,13 +139,47 @@ void BesideABareWindow(benchmark::State& state) {
     state.SetIterationTime(game.firstFrameMs / 1000);
     state.counters = {{"first_frame_ratio", game.firstFrameMs / bare.firstFrameMs},
                       {"extra_peak_MB", game.peakMegabytes - bare.peakMegabytes},
-                      {"bare_frame_ms", bare.medianFrameMs},
-                      {"move_frame_ms", game.medianFrameMs},
-                      {"move_frame_p95_ms", game.slowFrameMs}};
+                      {"bare_frame_ms", bare.frames.meanMs},
+                      {"move_fps", 1000 / game.frames.meanMs},
+                      {"move_p95_ms", game.frames.p95Ms},
+                      {"move_slowest_ms", game.frames.slowestMs},
+                      {"move_cpu_ms", game.frames.processorMs},
+                      {"minimised_frames", game.framesWhileMinimised}};
+  }
+}
+
+// From the games list to the result of a round that the busiest move ends, at a few frames a second.
+void playRound(WindowGame& game) {
+  game.enter(core::scene::kGames);
+  game.play(2s, 500ms);
+  game.enterSoloRound();
+  game.play(5s, 1s);
+  game.makeBusiestMove();
+  game.play(8s, 500ms);
+}
+
+using MegabytesAfter = std::array<double, 100>;
+
+MegabytesAfter playRounds() {
+  WindowGame game;
+  game.signIn();
+  MegabytesAfter rounds{};
+  for (double& megabytes : rounds) {
+    playRound(game);
+    megabytes = residentMegabytes();
+  }
+  return rounds;
+}
+
+void AHundredRounds(benchmark::State& state) {
+  for (auto _ : state) {
+    const MegabytesAfter rounds = inNewProcess(playRounds);
+    state.counters = {{"round_010_MB", rounds[9]}, {"round_050_MB", rounds[49]}, {"round_100_MB", rounds[99]}};
   }
 }
 
 BENCHMARK(BesideABareWindow)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(AHundredRounds)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

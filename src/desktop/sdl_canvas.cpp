@@ -1,5 +1,7 @@
 #include "desktop/sdl_canvas.h"
 
+#include <malloc.h>
+
 #include "desktop/pictures.h"
 
 namespace desktop {
@@ -29,10 +31,21 @@ SDL_BlendMode blendModeFor(const SdlTexture* texture, platform::Blend blend,
   return covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+// Left to itself, the C library soon serves even whole pictures from its heap, where each one freed leaves a hole.
+// The heap itself may keep what the driver takes and frees in every frame.
+void givePicturesBackToTheSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(Window& window, std::filesystem::path fontFolder)
-    : window_(window), typesetter_(std::move(fontFolder)) {}
+    : window_(window), typesetter_(std::move(fontFolder)) {
+  givePicturesBackToTheSystem();
+}
 
 std::shared_ptr<platform::Texture> SdlCanvas::loadTexture(const std::filesystem::path& file) {
   return upload(loadPicture(file, kTextureLimit).surface.get());

@@ -2,6 +2,8 @@
 
 #include "effects/flash.h"
 #include "effects/particle_types.h"
+#include "engine/preload.h"
+#include "engine/stage.h"
 
 namespace effects::explosion {
 
@@ -17,8 +19,10 @@ void small(engine::Group& group, Point position) {
   newFlash(group, {.position = position, .isShort = true});
 }
 
-void init(engine::Assets& assets) {
-  for (const auto* type : {&kElectricSparks, &kExplosionFlash, &kLightSmoke}) assets.preload(assets.image(type->image));
+void init(engine::Group& group) {
+  for (const auto* type : {&kElectricSparks, &kExplosionFlash, &kLightSmoke}) {
+    group.add<engine::Preload>(group.stage().assets().image(type->image), type->blend);
+  }
 }
 
 }  // namespace effects::explosion

@@ -1,16 +1,22 @@
 #include "effects/text_effect.h"
 
+#include "engine/preload.h"
 #include "engine/stage.h"
 
 namespace effects {
 
 using engine::BitmapText;
 
+namespace {
+
+const engine::ImageSheet& glyphs(const engine::Node& node) {
+  return node.stage().assets().newImageSheet("fonts/char");
+}
+
+}  // namespace
+
 BitmapText& newTextEffect(engine::Group& parent, TextEffectOptions options) {
-  const engine::Charset FONT1{.sheet = parent.stage().assets().newImageSheet("fonts/char"),
-                              .spaceWidth = 27,
-                              .spacing = -3,
-                              .drops = {{'.', 14}, {'-', 1}}};
+  const engine::Charset FONT1{.sheet = glyphs(parent), .spaceWidth = 27, .spacing = -3, .drops = {{'.', 14}, {'-', 1}}};
   const auto flow = options.topDown ? BitmapText::Flow::TopDown : BitmapText::Flow::Across;
   auto& text = parent.add<BitmapText>(FONT1, std::move(options.text), flow);
   text.position = options.position;
@@ -22,6 +28,10 @@ BitmapText& newTextEffect(engine::Group& parent, TextEffectOptions options) {
                    }});
   text.after(1200ms, [&text] { text.remove(); });
   return text;
+}
+
+void initTextEffect(engine::Group& group) {
+  group.add<engine::Preload>(glyphs(group).frame("0"));
 }
 
 }  // namespace effects

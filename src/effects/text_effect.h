@@ -18,4 +18,7 @@ struct TextEffectOptions {
 // Gold letters that wobble, rise and fade. They remove themselves after 1200 ms.
 engine::BitmapText& newTextEffect(engine::Group& parent, TextEffectOptions options);
 
+// Keeps the letters loaded while the group is shown, so that the first text of a round does not stutter.
+void initTextEffect(engine::Group& group);
+
 }  // namespace effects

@@ -31,19 +31,20 @@ base::Json readIndex(const std::filesystem::path& file) {
   return std::move(*index);
 }
 
-Frame frameOn(std::shared_ptr<Picture> picture, const base::Json& page, const base::Json& data) {
-  const Size pageSize{numberAt(page, "sheetContentWidth"), numberAt(page, "sheetContentHeight")};
-  const Rect area{numberAt(data, "x"), numberAt(data, "y"), numberAt(data, "width"), numberAt(data, "height")};
+// The file holds only the painted part of the layout box.
+Frame frameOf(std::shared_ptr<Picture> picture, const base::Json& data) {
   return {.picture = std::move(picture),
-          .source = {area.x / pageSize.width, area.y / pageSize.height, area.width / pageSize.width,
-                     area.height / pageSize.height},
           .size = {numberAt(data, "sourceWidth"), numberAt(data, "sourceHeight")},
-          .painted = {numberAt(data, "sourceX"), numberAt(data, "sourceY"), area.width, area.height}};
+          .painted = {numberAt(data, "sourceX"), numberAt(data, "sourceY"), numberAt(data, "width"),
+                      numberAt(data, "height")}};
 }
 
-Frame wholePicture(std::string name, std::shared_ptr<Picture> picture, Size size) {
-  return {
-      .name = std::move(name), .picture = std::move(picture), .size = size, .painted = {0, 0, size.width, size.height}};
+Frame frameOn(std::shared_ptr<Picture> picture, const base::Json& page, const base::Json& data) {
+  const Size pageSize{numberAt(page, "sheetContentWidth"), numberAt(page, "sheetContentHeight")};
+  Frame frame = frameOf(std::move(picture), data);
+  frame.source = {numberAt(data, "x") / pageSize.width, numberAt(data, "y") / pageSize.height,
+                  frame.painted.width / pageSize.width, frame.painted.height / pageSize.height};
+  return frame;
 }
 
 }  // namespace
@@ -66,8 +67,9 @@ std::vector<Frame> ImageSheet::framesStartingWith(std::string_view prefix) const
 
 Assets::Assets(platform::Canvas& canvas, Options options) : canvas_(canvas), options_(std::move(options)) {
   const base::Json index = readIndex(options_.folder / "images.json");
-  for (const auto& [name, size] : index.items()) {
-    imageSizes_[name] = {numberAt(size, "width"), numberAt(size, "height")};
+  for (const auto& [name, data] : index.items()) {
+    images_[name] = frameOf(pictureAt(options_.folder / "images" / name), data);
+    images_[name].name = name;
   }
 }
 
@@ -100,10 +102,7 @@ ImageSheet Assets::readSheet(const std::filesystem::path& file) {
 }
 
 Frame Assets::image(std::string_view name) {
-  const auto found = imageSizes_.find(name);
-  if (found != imageSizes_.end()) {
-    return wholePicture(found->first, pictureAt(options_.folder / "images" / name), found->second);
-  }
+  if (const auto found = images_.find(name); found != images_.end()) return found->second;
   reportMissing("image " + std::string(name));
   return {.name = std::string(name)};
 }
@@ -111,7 +110,10 @@ Frame Assets::image(std::string_view name) {
 std::optional<Frame> Assets::pictureFile(const std::filesystem::path& file) const {
   const auto texture = canvas_.loadTexture(file);
   if (!texture) return std::nullopt;
-  return wholePicture(file.filename(), std::make_shared<Picture>(Picture{.texture = texture}), texture->size());
+  return Frame{.name = file.filename(),
+               .picture = std::make_shared<Picture>(Picture{.texture = texture}),
+               .size = texture->size(),
+               .painted = Rect::around({}, texture->size(), kTopLeft)};
 }
 
 const platform::Texture* Assets::textureOf(const Frame& frame) const {

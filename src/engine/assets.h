@@ -80,9 +80,6 @@ class Assets {
   // Null when the file cannot be loaded.
   const platform::Texture* textureOf(const Frame& frame) const;
 
-  // Loads the frame's texture ahead of a moment that must not stutter.
-  void preload(const Frame& frame) const { textureOf(frame); }
-
   // Frees the textures that were not drawn since the last call.
   void releaseIdleTextures();
 
@@ -95,7 +92,7 @@ class Assets {
 
   platform::Canvas& canvas_;
   Options options_;
-  std::map<std::string, Size, std::less<>> imageSizes_;
+  std::map<std::string, Frame, std::less<>> images_;
   std::map<std::string, ImageSheet, std::less<>> sheets_;
   std::map<std::filesystem::path, std::shared_ptr<Picture>> pictures_;
 };

@@ -44,6 +44,8 @@ Board::Board(Group& parent, Options options)
   slots_.position = tiles_.position = effectsGroup_.position = kGridOrigin;
   tiles_.toFront();
   effectsGroup_.toFront();
+  effects::explosion::init(*this);
+  effects::initTextEffect(*this);
   after(600ms, [this] { ui_.audio.PlaySFX(core::Sound::TILE_ENTRY); });
   tiles_.AnimateEntry(options_.tiles, [this] { engravings_.setEngravings([this] { delayedStartup(); }); });
 }
@@ -109,8 +111,6 @@ void Board::clear() {
 }
 
 void Board::delayedStartup() {
-  // Any earlier, the pictures would be freed again as unused.
-  effects::explosion::init(stage().assets());
   hasStarted_ = true;
   score_.StartGame();
   options_.eventCallback({.datatype = BoardEvent::Type::START});

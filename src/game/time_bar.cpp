@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/preload.h"
 #include "game/slots.h"
 
 namespace game {
@@ -41,6 +42,7 @@ TimeBar::TimeBar(Group& parent, const uix::Context& ui, Group& overTiles)
       timeBarMask_(track_.add<engine::Rectangle>(kTrack, kBlack)) {
   timeOutOverlay_.place(kTop, {kGridCenter.x, 0});
   timeOutOverlay_.alpha = 0;
+  add<engine::Preload>(timeOutOverlay_.frame());
   track_.clip = Clip{kTrack, kTrack.height / 2};
   timeBar_.position = kTrack.center();
   timeBar_.tint = orange;

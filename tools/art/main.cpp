@@ -56,12 +56,11 @@ void writeTexture(const Texture& texture, const fs::path& folder, const Cache& c
   }
 }
 
-std::string describeImages(std::span<const Picture> pictures) {
+std::string describeImages(std::span<const Rendering> renderings) {
   std::vector<std::string> entries;
-  for (const Picture& picture : pictures) {
-    if (!picture.sheet.empty()) continue;
-    entries.push_back(
-        fmt::format(R"({:?}: {{"width": {}, "height": {}}})", picture.name, picture.box.width, picture.box.height));
+  for (const Rendering& image : renderings) {
+    if (image.picture->sheet.empty())
+      entries.push_back(fmt::format("{:?}: {{{}}}", image.picture->name, describe(image)));
   }
   return fmt::format("{{\n{}\n}}\n", fmt::join(entries, ",\n"));
 }
@@ -94,7 +93,7 @@ void build(const fs::path& folder, const Cache& cache, std::span<const fs::path>
     writeFile(folder / (sheet + ".json"), describeSheet(pages));
   }
   inParallel(textures.size(), [&](std::size_t i) { writeTexture(textures[i], folder, cache); });
-  writeFile(folder / "images.json", describeImages(pictures));
+  writeFile(folder / "images.json", describeImages(renderings));
   // The build takes this file as the sign that all the others are there.
   writeFile(folder / "frames.txt", listSizes(pictures));
 }

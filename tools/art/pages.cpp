@@ -41,12 +41,8 @@ class Packer {
 };
 
 std::string describeFrame(std::size_t page, const Placement& placement) {
-  const Rect painted = placement.rendering->painted;
-  const Box box = placement.rendering->picture->box;
-  return fmt::format(R"({{"page": {}, "x": {}, "y": {}, "width": {}, "height": {}, )"
-                     R"("sourceX": {}, "sourceY": {}, "sourceWidth": {}, "sourceHeight": {}}})",
-                     page, placement.x, placement.y, painted.width, painted.height, painted.x, painted.y, box.width,
-                     box.height);
+  return fmt::format(R"({{"page": {}, "x": {}, "y": {}, {}}})", page, placement.x, placement.y,
+                     describe(*placement.rendering));
 }
 
 }  // namespace

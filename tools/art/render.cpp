@@ -26,7 +26,7 @@ std::string documentOf(const Picture& picture) {
 std::string draw(const Picture& picture) {
   const Rect canvas = canvasOf(picture);
   const Bitmap bitmap = rasterise(documentOf(picture), canvas.width * kFullScale, canvas.height * kFullScale);
-  const Rect kept = picture.sheet.empty() ? canvas : bitmap.paintedCells(kFullScale);
+  const Rect kept = bitmap.paintedCells(kFullScale);
   return fmt::format("{} {} {} {}\n", kept.x + canvas.x, kept.y + canvas.y, kept.width, kept.height) +
          encode(bitmap.cropped(kept * kFullScale), Format::Png);
 }
@@ -34,12 +34,20 @@ std::string draw(const Picture& picture) {
 }  // namespace
 
 Rendering render(const Picture& picture, const Cache& cache) {
-  const std::string recipe = fmt::format("{} {} {}", picture.sheet.empty(), picture.margin, documentOf(picture));
+  const std::string recipe = fmt::format("{} {}", picture.margin, documentOf(picture));
   const std::string entry = cache.fetch(recipe, [&] { return draw(picture); });
   const std::size_t lineEnd = entry.find('\n');
   Rect painted;
   std::istringstream(entry.substr(0, lineEnd)) >> painted.x >> painted.y >> painted.width >> painted.height;
   return {.picture = &picture, .painted = painted, .png = entry.substr(lineEnd + 1)};
+}
+
+std::string describe(const Rendering& rendering) {
+  const Rect painted = rendering.painted;
+  const Box box = rendering.picture->box;
+  return fmt::format(
+      R"("width": {}, "height": {}, "sourceX": {}, "sourceY": {}, "sourceWidth": {}, "sourceHeight": {})",
+      painted.width, painted.height, painted.x, painted.y, box.width, box.height);
 }
 
 }  // namespace art

@@ -13,10 +13,13 @@ inline constexpr int kFullScale = 4;
 
 struct Rendering {
   const Picture* picture = nullptr;
-  Rect painted;  // In points from the top left of the picture's box. All of the box for a loose image.
+  Rect painted;  // In points from the top left of the picture's box.
   std::string png;
 };
 
 Rendering render(const Picture& picture, const Cache& cache);
+
+// The members of a JSON object that give the box and its painted part.
+std::string describe(const Rendering& rendering);
 
 }  // namespace art

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/preload.h"
 #include "engine/shapes.h"
 #include "ui/style.h"
 #include "ui/text.h"
@@ -13,12 +14,14 @@ namespace {
 
 using engine::Ease;
 
+constexpr std::string_view kBubble = "popup_text_bubble.png";
+constexpr std::string_view kWumpet = "popup_wumpet.png";
 constexpr Duration kStep = 250ms;
 constexpr Duration kPause = 1500ms;
 
 engine::Group& addBubble(const uix::Context& ui, engine::Group& parent, int amount) {
   auto& bubble = parent.add<engine::Group>();
-  bubble.add<engine::Image>(ui.image("popup_text_bubble.png"));
+  bubble.add<engine::Image>(ui.image(kBubble));
   bubble
       .add<uix::WrappedText>({.string = fmt::format("Hey! You earned {} brambit{}!", amount, amount == 1 ? "" : "s"),
                               .limit = 15,
@@ -34,7 +37,7 @@ engine::Group& addBubble(const uix::Context& ui, engine::Group& parent, int amou
 
 void newBPopup(const uix::Context& ui, engine::Group& parent, int amount, uix::Action onDone) {
   auto& popup = parent.add<engine::Group>();
-  popup.add<engine::Image>(ui.image("popup_wumpet.png")).anchor = kTopLeft;
+  popup.add<engine::Image>(ui.image(kWumpet)).anchor = kTopLeft;
   const float above = ui.device.screenT - popup.height();
   popup.position = {ui.device.screenL, above};
 
@@ -56,6 +59,10 @@ void newBPopup(const uix::Context& ui, engine::Group& parent, int amount, uix::A
 }
 
 }  // namespace
+
+CurrencyPopups::CurrencyPopups(Group& parent, const uix::Context& ui) : Group(parent), ui_(ui) {
+  for (const std::string_view name : {kBubble, kWumpet}) add<engine::Preload>(ui.image(name));
+}
 
 void CurrencyPopups::announce(int amount) {
   queue_.push_back(amount);

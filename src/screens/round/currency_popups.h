@@ -9,7 +9,7 @@ namespace screens {
 // The Wumpet drops in from the top left to tell of each amount earned, one amount after another.
 class CurrencyPopups : public engine::Group {
  public:
-  CurrencyPopups(Group& parent, const uix::Context& ui) : Group(parent), ui_(ui) {}
+  CurrencyPopups(Group& parent, const uix::Context& ui);
 
   void announce(int amount);
 
