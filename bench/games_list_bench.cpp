@@ -41,8 +41,9 @@ struct Home {
   explicit Home(std::int64_t matches) {
     services.session.signIn({.id = "u0", .user_name = "alice", .key = "key"});
     std::vector<base::Json> games;
-    for (std::int64_t id = 1; id <= matches; ++id)
+    for (std::int64_t id = 1; id <= matches; ++id) {
       games.push_back(match(id, 0, device.clock.now() - std::chrono::minutes(id)));
+    }
     services.db.RefreshGames(games, "u0");
     app.context().scenes.gotoScene(core::scene::kGames, engine::kNoTransition);
     app.advance(1s);

@@ -15,10 +15,12 @@ using Headers = std::vector<std::pair<std::string, std::string>>;
 
 struct Request {
   std::string method = "GET";
-  std::string target = "/";  // The path and the query, as they were sent.
+  // The path and the query, as they were sent.
+  std::string target = "/";
   Headers headers;
   std::string body;
-  bool secure = false;  // It came through TLS.
+  // It came through TLS.
+  bool secure = false;
   std::string peer = "127.0.0.1";
 
   // The first header of that name, whatever its case; empty when there is none.

@@ -19,22 +19,27 @@ using Job = std::function<std::function<void()>()>;
 enum class Lane { Hashing, Delivery };
 
 struct SmtpSettings {
-  std::string url;  // "smtps://host", or "smtp://host:587" for STARTTLS.
+  // "smtps://host", or "smtp://host:587" for STARTTLS.
+  std::string url;
   std::string user;
   std::string password;
 };
 
 struct Options {
   std::filesystem::path dataDir;
-  std::filesystem::path assetDir;  // The built assets, for the few pictures that the server hands out.
-  bool sandbox = false;            // Also plays a social network and a store.
+  // The built assets, for the few pictures that the server hands out.
+  std::filesystem::path assetDir;
+  // Also plays a social network and a store.
+  bool sandbox = false;
 
   // As clients reach the server; each ends in "/".
   std::string plainUrl = "http://bramblix.test/";
   std::string secureUrl = "https://bramblix.test/";
-  std::filesystem::path trustedCertificate;  // Empty when the system's authorities vouch for ours.
+  // Empty when the system's authorities vouch for ours.
+  std::filesystem::path trustedCertificate;
 
-  std::optional<SmtpSettings> smtp;  // Without it, mail is written to the outbox.
+  // Without it, mail is written to the outbox.
+  std::optional<SmtpSettings> smtp;
   std::string mailFrom = "bramblix@localhost";
 
   std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;

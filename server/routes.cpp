@@ -97,7 +97,7 @@ constexpr Route kRoutes[] = {
 // The id that the path holds, empty when the pattern asks for none; nothing when the path does not fit.
 std::optional<std::string_view> idIn(std::string_view path, std::string_view pattern) {
   const auto star = pattern.find('*');
-  if (star == pattern.npos) return path == pattern ? std::optional<std::string_view>("") : std::nullopt;
+  if (star == std::string_view::npos) return path == pattern ? std::optional<std::string_view>("") : std::nullopt;
   const auto tail = pattern.substr(star + 1);
   if (path.size() < pattern.size() || !path.starts_with(pattern.substr(0, star)) || !path.ends_with(tail)) {
     return std::nullopt;

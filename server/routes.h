@@ -11,7 +11,8 @@ struct Route {
   enum Needs { kNothing = 0, kSignature = 1, kTls = 2, kSandbox = 4 };
 
   std::string_view method;
-  std::string_view pattern;  // A "*" stands for an id.
+  // A "*" stands for an id.
+  std::string_view pattern;
   Outcome (*handler)(Call&);
   int needs = kNothing;
 };

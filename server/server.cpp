@@ -18,7 +18,8 @@ namespace {
 struct Exchange {
   Request request;
   Respond respond;
-  Handler resume;  // Finishes it after work in the background; until then, the route's own handler serves.
+  // Finishes it after work in the background; until then, the route's own handler serves.
+  Handler resume;
   Outcome outcome;
   Aftermath aftermath;
 };
@@ -87,8 +88,10 @@ class Server::Dispatcher {
       group_.commit();
       return exchange->respond(failureResponse());
     }
-    group_.join(
-        [this, exchange](bool isStored) { isStored ? conclude(exchange) : exchange->respond(failureResponse()); });
+    group_.join([this, exchange](bool isStored) {
+      if (!isStored) return exchange->respond(failureResponse());
+      conclude(exchange);
+    });
   }
 
   void tick() {

@@ -27,7 +27,7 @@ void noteVisit(User& user, Time now) {
 bool isSignedWith(std::string_view body, std::string_view key) {
   constexpr std::string_view kField = "&signature=";
   const auto at = body.rfind(kField);
-  return at != body.npos &&
+  return at != std::string_view::npos &&
          base::equalSecrets(body.substr(at + kField.size()), base::formSignature(body.substr(0, at), key));
 }
 

@@ -1,7 +1,6 @@
 #include "server/api/achievements.h"
 
-#include <algorithm>
-
+#include "base/ranges.h"
 #include "base/text.h"
 
 namespace server::achievements {
@@ -14,7 +13,7 @@ constexpr std::string_view kEarnedOnClients[] = {
     "L4",      "L5",         "L6",        "L7",         "L8",      "L9",         "L10"};
 
 bool isEarnedOnClients(std::string_view id) {
-  return id.starts_with(kPrefix) && std::ranges::count(kEarnedOnClients, id.substr(kPrefix.size())) > 0;
+  return id.starts_with(kPrefix) && base::contains(kEarnedOnClients, id.substr(kPrefix.size()));
 }
 
 }  // namespace

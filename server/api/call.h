@@ -62,7 +62,8 @@ struct Call : Context {
   const Request& request;
   const base::Form form;
   const std::string pathId;
-  User user;  // Who signed it. A handler that changes the user also saves them.
+  // Who signed it. A handler that changes the user also saves them.
+  User user;
 };
 
 struct Later;

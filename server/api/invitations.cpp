@@ -24,9 +24,11 @@ Get the game, choose "Search for Players" and look for {0}.
 struct Invitation {
   std::int64_t id = 0;
   std::string sender;
-  std::string recipient;  // Empty in a request for a random opponent.
+  // Empty in a request for a random opponent.
+  std::string recipient;
   Time sent;
-  bool renamed = false;  // One of the two has changed their name since.
+  // One of the two has changed their name since.
+  bool renamed = false;
 };
 
 std::vector<Invitation> select(Database& db, Sql sql, Values values) {

@@ -96,7 +96,7 @@ Json gameJson(Database& db, const Match& match) {
 std::string unpackTiles(std::string_view json) {
   constexpr std::string_view kKey = R"("tiles":)";
   std::string unpacked;
-  for (auto key = json.find(kKey); key != json.npos; key = json.find(kKey)) {
+  for (auto key = json.find(kKey); key != std::string_view::npos; key = json.find(kKey)) {
     const auto opening = key + kKey.size();
     const auto closing = json.find('"', opening + 1);
     unpacked += json.substr(0, opening);

@@ -11,7 +11,8 @@ namespace server {
 struct RoundReport {
   std::string data;
   std::int64_t result = 0;
-  Inventory change{.lives = 0, .brambits = 0};  // The Brambits earned and, below 0, the tools used.
+  // The Brambits earned and, below 0, the tools used.
+  Inventory change{.lives = 0, .brambits = 0};
 };
 
 // Refuses the request when it holds what no round allows.

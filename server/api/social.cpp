@@ -1,10 +1,9 @@
 #include "server/api/social.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "base/ranges.h"
 #include "base/text.h"
 #include "server/api/accounts.h"
 #include "server/api/invitations.h"
@@ -108,7 +107,7 @@ Outcome createGame(Call& call) {
   requireSocialAccount(call);
   const std::string id = call.text("request_id");
   const auto request = network(call).appRequest(id);
-  if (!request || std::ranges::count(request->recipients, call.user.id) == 0) {
+  if (!request || !base::contains(request->recipients, call.user.id)) {
     refuse("That invitation was not sent to you.");
   }
   const auto sender = findUser(call.db, request->sender);

@@ -16,7 +16,7 @@ std::map<std::string, std::int64_t> movesKnownToClient(const Call& call) {
   std::map<std::string, std::int64_t> known;
   for (const std::string& entry : base::split(call.text("games"), ",")) {
     const auto star = entry.find('*');
-    const auto moves = star == entry.npos ? std::nullopt : base::parseInteger(entry.substr(star + 1));
+    const auto moves = star == std::string::npos ? std::nullopt : base::parseInteger(entry.substr(star + 1));
     if (!moves) refuseMalformed();
     known[entry.substr(0, star)] = *moves;
   }

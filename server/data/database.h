@@ -89,13 +89,13 @@ class Database {
 
   bool exists(Sql sql, Values values = {}) { return query(sql, values).next(); }
 
-  template <typename Field>
+  template <class Field>
   std::optional<Field> first(Sql sql, Values values = {}) {
     Field field{};
     return query(sql, values).next(field) ? std::optional(std::move(field)) : std::nullopt;
   }
 
-  template <typename Field>
+  template <class Field>
   std::vector<Field> all(Sql sql, Values values = {}) {
     std::vector<Field> fields;
     Rows rows = query(sql, values);

@@ -23,7 +23,8 @@ inline constexpr std::int64_t kPlayedOut = 5;
 inline constexpr std::int64_t kTie = 2;
 
 struct Round {
-  std::string data;  // The result as it was posted.
+  // The result as it was posted.
+  std::string data;
   std::int64_t result = 0;
   std::int64_t experienceBefore = 0;
 };
@@ -32,9 +33,11 @@ struct Seat {
   std::int64_t side = 0;
   std::string userId;
   std::string name;
-  std::int64_t playing = 0;  // The round that is started and not yet posted.
+  // The round that is started and not yet posted.
+  std::int64_t playing = 0;
   std::int64_t unread = 0;
-  bool hidden = false;  // The player has deleted the match.
+  // The player has deleted the match.
+  bool hidden = false;
   std::vector<Round> rounds;
 
   std::int64_t total() const;

@@ -23,7 +23,7 @@ bool isPlainText(std::string_view text, int least, int most) {
 }
 
 bool isEmailAddress(std::string_view text) {
-  return isPlainText(text, 3, kLongestAddress) && text.find_first_of(R"( <>()[],;:"\)") == text.npos &&
+  return isPlainText(text, 3, kLongestAddress) && text.find_first_of(R"( <>()[],;:"\)") == std::string_view::npos &&
          std::ranges::count(text, '@') == 1 && text.front() != '@' && text.back() != '@';
 }
 

@@ -46,7 +46,8 @@ struct User {
   std::string id;
   std::string name;
   std::string email;
-  std::string passwordHash;  // Empty for a social account.
+  // Empty for a social account.
+  std::string passwordHash;
   std::string key;
   Time created;
   Time lastSeen;
@@ -59,7 +60,8 @@ struct User {
   std::int64_t soloRounds = 0;
 
   std::int64_t experience = 0;
-  std::int64_t week = 0;  // In which weekExperience was gained.
+  // In which weekExperience was gained.
+  std::int64_t week = 0;
   std::int64_t weekExperience = 0;
   std::int64_t winStreak = 0;
   std::set<std::string> achievements;

@@ -12,7 +12,8 @@ namespace server {
 
 struct Mail {
   std::string to;
-  std::string subject;  // ASCII.
+  // ASCII.
+  std::string subject;
   std::string body;
   Time date;
 };

@@ -31,7 +31,8 @@ class LiveChannel {
   void tick(Time now);
 
  private:
-  using Key = std::pair<std::string, std::int64_t>;  // A user, and a number that grows.
+  // A user, and a number that grows.
+  using Key = std::pair<std::string, std::int64_t>;
 
   struct Expiry {
     Time at;

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 constexpr long kDay = 24 * 60 * 60;
 constexpr long kLifetime = 3650 * kDay;
 
-template <typename T>
+template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 void check(bool succeeded) {

@@ -23,7 +23,7 @@ using PlainStream = beast::basic_stream<asio::ip::tcp, asio::io_context::executo
 using SecureStream = beast::ssl_stream<PlainStream>;
 
 // One client's requests, one after the other. It lives as long as something is pending on it.
-template <typename Stream>
+template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
  public:
   Connection(Stream stream, std::string peer, Server& server)

@@ -65,7 +65,7 @@ class Listener {
   asio::steady_timer pause_;
 };
 
-template <typename Stream>
+template <class Stream>
 void startConnection(Stream stream, std::string peer, Server& server) {
   std::make_shared<Connection<Stream>>(std::move(stream), std::move(peer), server)->start();
 }

@@ -13,13 +13,16 @@ struct Settings {
   std::filesystem::path dataDir;
   bool sandbox = false;
   std::string bind = "127.0.0.1";
-  std::uint16_t port = 8470;  // 0 takes any free one.
+  // 0 takes any free one.
+  std::uint16_t port = 8470;
   std::uint16_t tlsPort = 8471;
 
-  std::string host;  // The name in the URLs that clients get, unless those are given whole.
+  // The name in the URLs that clients get, unless those are given whole.
+  std::string host;
   std::string plainUrl;
   std::string secureUrl;
-  std::string certificate;  // With its key, in place of a self-signed one.
+  // With its key, in place of a self-signed one.
+  std::string certificate;
   std::string privateKey;
   SmtpSettings smtp;
   std::string mailFrom;

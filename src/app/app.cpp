@@ -26,12 +26,7 @@ const uix::Context& launched(const uix::Context& ui, platform::LaunchOptions lau
 }
 
 uix::ModalStack::BannerAd bannerOf(services::Advertising& ads) {
-  return {.hide = [&ads] { ads.hideBannerAd(); },
-          .allowAndShow =
-              [&ads] {
-                ads.canShowBanner = true;
-                ads.showBannerAd();
-              }};
+  return {.hide = [&ads] { ads.hideBannerAd(); }, .allowAndShow = [&ads] { ads.allowAndShowBannerAd(); }};
 }
 
 }  // namespace

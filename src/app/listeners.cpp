@@ -1,15 +1,17 @@
 #include "app/listeners.h"
 
 #include "platform/notifications.h"
+#include "services/notices.h"
 #include "services/services.h"
 
 namespace app {
 namespace {
 
-// By value, since a handler that leaves its scene empties its own slot.
-bool callSlot(const std::function<void()> slot) {
-  if (slot) slot();
-  return slot != nullptr;
+// A handler that leaves its scene empties its own slot.
+bool callSlot(const std::function<void()>& slot) {
+  const bool isFilled = slot != nullptr;
+  services::tell(slot);
+  return isFilled;
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ Form Form::parse(std::string_view encoded) {
   Form form;
   for (const std::string_view field : split(encoded, "&")) {
     const auto equals = field.find('=');
-    form.add(urlDecode(field.substr(0, equals)), equals == field.npos ? "" : urlDecode(field.substr(equals + 1)));
+    form.add(urlDecode(field.substr(0, equals)),
+             equals == std::string_view::npos ? "" : urlDecode(field.substr(equals + 1)));
   }
   return form;
 }

@@ -51,6 +51,11 @@ std::optional<Json> readJsonFile(const std::filesystem::path& path) {
   return text ? parseJson(*text) : std::nullopt;
 }
 
+Json readJsonObject(const std::filesystem::path& path) {
+  auto json = readJsonFile(path);
+  return json && json->is_object() ? std::move(*json) : Json::object();
+}
+
 bool writeJsonFile(const std::filesystem::path& path, const Json& value, Readers readers) {
   return writeFile(path, dumpJson(value), readers);
 }

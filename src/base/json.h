@@ -25,6 +25,8 @@ std::optional<Json> parseJson(std::string_view text);
 std::string dumpJson(const Json& value);
 
 std::optional<Json> readJsonFile(const std::filesystem::path& path);
+// An empty object when the file holds anything else, or cannot be read.
+Json readJsonObject(const std::filesystem::path& path);
 bool writeJsonFile(const std::filesystem::path& path, const Json& value, Readers readers = Readers::Anyone);
 
 // Null when `object` is no object or lacks the key.

@@ -60,15 +60,10 @@ base::Json toJson(platform::Timestamp time) {
   return platform::toEpoch(time);
 }
 
-base::Json objectIn(const std::filesystem::path& file) {
-  auto json = base::readJsonFile(file);
-  return json && json->is_object() ? std::move(*json) : base::Json::object();
-}
-
 }  // namespace
 
 Settings::Settings(const std::filesystem::path& documents)
-    : file_(documents / "data.json"), stored_(std::make_shared<const base::Json>(objectIn(file_))) {
+    : file_(documents / "data.json"), stored_(std::make_shared<const base::Json>(base::readJsonObject(file_))) {
   forEachSetting(*this, [this](const char* key, auto& value) { read(base::memberOf(*stored_, key), value); });
   ++relentless;
   write();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "base/digest.h"
 
 namespace desktop {
@@ -25,7 +27,7 @@ class CurlHttp::Transfer {
     setTrust(http.certificate_);
     setMethod();
     if (request_.signWith) sign(*request_.signWith);
-    for (const auto& [name, value] : request_.headers) addHeader(name + ": " + value);
+    for (const auto& [name, value] : request_.headers) addHeader(fmt::format("{}: {}", name, value));
     // Waiting for "100 Continue" only costs time.
     addHeader("Expect:");
     set(CURLOPT_HTTPHEADER, headers_.get());

@@ -44,7 +44,8 @@ void Input::followCaret() {
     const SDL_Rect area = desktop_.window.toWindow(*caret);
     SDL_SetTextInputRect(&area);
   }
-  if (caret.has_value() != caret_.has_value()) caret ? SDL_StartTextInput() : SDL_StopTextInput();
+  if (caret && !caret_) SDL_StartTextInput();
+  if (!caret) SDL_StopTextInput();
   caret_ = caret;
 }
 

@@ -1,5 +1,8 @@
 #include "desktop/pictures.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <SDL_image.h>
 
 #include "base/files.h"

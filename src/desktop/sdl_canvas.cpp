@@ -67,7 +67,7 @@ void SdlCanvas::draw(const platform::Texture* texture, platform::Blend blend,
     // SDL drops the whole batch when rounding has put one corner just outside its texture.
     vertices_.push_back({{pixel.x, pixel.y},
                          {color.r, color.g, color.b, color.a},
-                         {std::clamp(uv.x, 0.F, 1.F), std::clamp(uv.y, 0.F, 1.F)}});
+                         {std::clamp(uv.x, 0.0F, 1.0F), std::clamp(uv.y, 0.0F, 1.0F)}});
   }
 
   const auto* source = static_cast<const SdlTexture*>(texture);

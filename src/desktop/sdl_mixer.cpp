@@ -65,7 +65,7 @@ void SdlMixer::fadeOut(int channel, platform::Duration time) {
 }
 
 void SdlMixer::setVolume(int channel, float volume) {
-  channels_.at(channel).volume = std::clamp(volume, 0.F, 1.F);
+  channels_.at(channel).volume = std::clamp(volume, 0.0F, 1.0F);
   if (device_) applyVolume(channel);
 }
 

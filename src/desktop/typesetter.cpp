@@ -25,7 +25,7 @@ TTF_Font* openFont(const std::filesystem::path& file, int hinting) {
 
 // Sizes are whole numbers to SDL; at one dot to the inch, they count in 72nds of a pixel.
 void setPixelSize(TTF_Font* font, float pixels) {
-  TTF_SetFontSizeDPI(font, static_cast<int>(std::lround(std::max(pixels, 1.F) * 72)), 1, 1);
+  TTF_SetFontSizeDPI(font, static_cast<int>(std::lround(std::max(pixels, 1.0F) * 72)), 1, 1);
 }
 
 std::u32string printableCharacters(std::string_view line) {

@@ -11,7 +11,7 @@ class Viewport {
  public:
   // The screen's corner falls on a whole pixel, since the painter counts its pixel grid from there.
   Viewport(Rect screen, Size pixels)
-      : scale_(std::min(std::max(pixels.width, 1.F) / screen.width, std::max(pixels.height, 1.F) / screen.height)),
+      : scale_(std::min(std::max(pixels.width, 1.0F) / screen.width, std::max(pixels.height, 1.0F) / screen.height)),
         origin_(Point{std::round((pixels.width - screen.width * scale_) / 2),
                       std::round((pixels.height - screen.height * scale_) / 2)} -
                 screen.at(kTopLeft) * scale_) {}

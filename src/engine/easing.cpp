@@ -9,7 +9,8 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 float inBack(float t) {
-  constexpr float kOvershoot = 1.70158F;  // a tenth of the way
+  // Overshoots by a tenth of the way.
+  constexpr float kOvershoot = 1.70158F;
   return t * t * ((kOvershoot + 1) * t - kOvershoot);
 }
 
@@ -38,7 +39,6 @@ float eased(Ease ease, float t) {
   const float rest = 1 - t;
   switch (ease) {
     case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
     case Ease::OutQuad: return 1 - rest * rest;
     case Ease::InOutQuad: return t < 0.5F ? 2 * t * t : 1 - 2 * rest * rest;
     case Ease::OutSine: return std::sin(t * kPi / 2);

@@ -4,7 +4,6 @@ namespace engine {
 
 enum class Ease {
   Linear,
-  InQuad,
   OutQuad,
   InOutQuad,
   OutSine,
@@ -16,7 +15,7 @@ enum class Ease {
   OutBounce,
 };
 
-// Maps a share of the time to a share of the way: exactly 0 at 0 and exactly 1 at 1.
-float eased(Ease ease, float share);
+// Maps `t`, a share of the time, to a share of the way: exactly 0 at 0 and exactly 1 at 1.
+float eased(Ease ease, float t);
 
 }  // namespace engine

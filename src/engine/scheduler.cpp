@@ -1,26 +1,20 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
-#include <optional>
 #include <tuple>
 
 namespace engine {
 
 // A timer is a tween that takes no time and applies nothing.
 struct Task {
-  Scheduler* scheduler = nullptr;
   Watch owner;
   TweenOptions options;
   std::function<void(float)> apply;
   std::function<void(Duration)> listener;
   Duration begin{};
-  std::optional<Duration> pausedAt;
-  // Names the one deadline that still counts; a pause leaves the earlier one in the queue.
-  std::uint64_t order = 0;
   bool over = false;
 
   bool isPending() const { return !over && owner.isAlive(); }
-  bool isRunning() const { return isPending() && !pausedAt; }
 
   float shareAt(Duration time) const {
     const auto elapsed = (time - begin).count();
@@ -49,54 +43,33 @@ void Timer::cancel() {
   if (const auto task = task_.lock()) task->over = true;
 }
 
-void Timer::pause() {
-  const auto task = task_.lock();
-  if (task && task->isRunning()) task->pausedAt = task->scheduler->now();
-}
-
-void Timer::play() {
-  const auto task = task_.lock();
-  if (!task || !task->pausedAt) return;
-  task->begin += task->scheduler->now() - *task->pausedAt;
-  task->pausedAt.reset();
-  task->scheduler->enqueue(task);
-}
-
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 Timer Scheduler::start(Watch owner, TweenOptions options, std::function<void(float)> apply) {
   const Duration begin = now_ + std::max(options.delay, Duration::zero());
   options.time = std::max(options.time, Duration::zero());
-  const auto& task = tasks_.emplace_back(std::make_shared<Task>(Task{.scheduler = this,
-                                                                     .owner = std::move(owner),
-                                                                     .options = std::move(options),
-                                                                     .apply = std::move(apply),
-                                                                     .begin = begin}));
-  enqueue(task);
+  const auto& task = tasks_.emplace_back(std::make_shared<Task>(
+      Task{.owner = std::move(owner), .options = std::move(options), .apply = std::move(apply), .begin = begin}));
+  if (!task->options.endless) {
+    deadlines_.push_back({begin + task->options.time, nextOrder_++, task});
+    std::ranges::push_heap(deadlines_, kComesLater);
+  }
   return Timer(task);
 }
 
 Timer Scheduler::listen(Watch owner, std::function<void(Duration)> listener) {
-  const Timer timer = start(std::move(owner), {.endless = true}, {});
+  Timer timer = start(std::move(owner), {.endless = true}, {});
   tasks_.back()->listener = std::move(listener);
   return timer;
-}
-
-void Scheduler::enqueue(const std::shared_ptr<Task>& task) {
-  if (task->options.endless) return;
-  task->order = nextOrder_++;
-  deadlines_.push_back({task->begin + task->options.time, task->order, task});
-  std::ranges::push_heap(deadlines_, kComesLater);
 }
 
 std::shared_ptr<Task> Scheduler::takeDue(Duration limit) {
   while (!deadlines_.empty() && deadlines_.front().due <= limit) {
     std::ranges::pop_heap(deadlines_, kComesLater);
-    const Deadline deadline = std::move(deadlines_.back());
+    auto task = deadlines_.back().task.lock();
     deadlines_.pop_back();
-    auto task = deadline.task.lock();
-    if (task && task->isRunning() && task->order == deadline.order) return task;
+    if (task && task->isPending()) return task;
   }
   return nullptr;
 }
@@ -107,7 +80,7 @@ void Scheduler::moveTo(Duration time) {
   now_ = time;
   for (std::size_t i = 0; i < tasks_.size(); ++i) {
     const Task& task = *tasks_[i];
-    if (task.apply && task.begin <= time && task.isRunning()) task.apply(task.shareAt(time));
+    if (task.apply && task.begin <= time && task.isPending()) task.apply(task.shareAt(time));
   }
 }
 
@@ -124,7 +97,7 @@ void Scheduler::advance(Duration elapsed) {
 
   for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
     const Task& task = *tasks_[i];
-    if (task.listener && task.isRunning()) task.listener(elapsed);
+    if (task.listener && task.isPending()) task.listener(elapsed);
   }
   std::erase_if(tasks_, [](const auto& task) { return !task->isPending(); });
 }

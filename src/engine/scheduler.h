@@ -30,11 +30,9 @@ class Timer {
  public:
   Timer() = default;
 
-  // Neither over nor cancelled. A paused task is pending.
+  // Neither over nor cancelled.
   bool isPending() const;
   void cancel();
-  void pause();
-  void play();
 
  private:
   friend class Scheduler;
@@ -61,11 +59,9 @@ class Scheduler {
 
  private:
   friend class Scope;
-  friend class Timer;
 
   Timer start(Watch owner, TweenOptions options, std::function<void(float)> apply);
   Timer listen(Watch owner, std::function<void(Duration)> listener);
-  void enqueue(const std::shared_ptr<Task>& task);
   std::shared_ptr<Task> takeDue(Duration limit);
   void moveTo(Duration time);
 

@@ -11,7 +11,9 @@ Color Paint::at(float share) const {
 }
 
 Color mix(Color from, Color to, float share) {
-  const auto channel = [share](float a, float b) { return static_cast<std::uint8_t>(a + (b - a) * share + 0.5F); };
+  const auto channel = [share](float a, float b) {
+    return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+  };
   return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
 

@@ -1,8 +1,8 @@
 #include "game/moves.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "base/ranges.h"
 #include "core/achievement_ids.h"
 
 namespace game {
@@ -27,7 +27,7 @@ Cells flattened(const std::vector<Cells>& groups) {
 std::vector<int> columnsOf(const Cells& cells) {
   std::vector<int> columns;
   for (const Cell cell : cells) {
-    if (std::ranges::find(columns, cell.col) == columns.end()) columns.push_back(cell.col);
+    if (!base::contains(columns, cell.col)) columns.push_back(cell.col);
   }
   return columns;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
+#include "base/ranges.h"
 #include "game/tile.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace game {
 class Selection {
  public:
   const std::vector<Tile*>& GetSelected() const { return tiles_; }
-  bool contains(const Tile& tile) const { return std::ranges::find(tiles_, &tile) != tiles_.end(); }
+  bool contains(const Tile& tile) const { return base::contains(tiles_, &tile); }
 
   void SetSelectedTile(Tile& tile) {
     tiles_.push_back(&tile);

@@ -40,6 +40,21 @@ engine::Group& addBubble(const Context& ui, engine::Group& parent, float textHei
   return bubble;
 }
 
+void addByline(engine::Group& entry, std::string name, std::string time, float left) {
+  auto& sender = entry.add<ShadowText>({.string = std::move(name),
+                                        .font = core::bold,
+                                        .textColor = Color{255, 170, 64},
+                                        .shrinkToWidth = 150,
+                                        .anchor = kLeft,
+                                        .position = {left, 12.5}});
+  entry.add<ShadowText>({.string = std::move(time),
+                         .font = core::normal,
+                         .fontSize = 9,
+                         .textColor = Color{170, 214, 220},
+                         .anchor = kLeft,
+                         .position = {sender.bounds().right() + 6, 13.5}});
+}
+
 }  // namespace
 
 ChatModal::ChatModal(Group& parent, const DialogContext& context)
@@ -48,12 +63,12 @@ ChatModal::ChatModal(Group& parent, const DialogContext& context)
       gameId_(context.ui.state.current_game->id),
       opponentName_(core::Utils::Shorten(context.ui.state.current_game->opponent_name, 16)),
       field_(newTextField(context.ui, content(),
-                          {.text = core::t("placeholder.message"), .width = 276, .position = {kBody.center().x, 29}})),
+                          {.text = core::t("placeholder.message"), .width = 276, .position = {kMiddle, 29}})),
       conversation_(content().add<engine::ScrollView>(kConversation)) {
   content().add<Button>({.images = buttonFrames(context.ui, "modals/wide_btn"),
                          .label = core::t("btn.send"),
                          .fontSize = 16,
-                         .position = {kBody.center().x, 71},
+                         .position = {kMiddle, 71},
                          .onRelease = withTapSound(context.ui, [this] { send(); })});
   conversation_.place(kBottom, kBody.at(kBottom));
   content().add<engine::Image>(context.ui.frame("modals/divider")).position =
@@ -110,18 +125,7 @@ float ChatModal::drawMessage(const core::ChatMessage& message, float top) {
 
   // The tail takes its room from the side of the picture.
   const float left = -kTextWidth / 2 - towardsPicture * 3.5F;
-  auto& sender = entry.add<ShadowText>({.string = isOwn ? core::t("name.you") : opponentName_,
-                                        .font = core::bold,
-                                        .textColor = Color{255, 170, 64},
-                                        .shrinkToWidth = 150,
-                                        .anchor = kLeft,
-                                        .position = {left, 12.5}});
-  entry.add<ShadowText>({.string = timeOf(message, ui.platform.clock),
-                         .font = core::normal,
-                         .fontSize = 9,
-                         .textColor = Color{170, 214, 220},
-                         .anchor = kLeft,
-                         .position = {sender.bounds().right() + 6, 13.5}});
+  addByline(entry, isOwn ? core::t("name.you") : opponentName_, timeOf(message, ui.platform.clock), left);
   auto& text = entry.add<engine::Text>({.string = message.msg,
                                         .font = {core::normal, 14},
                                         .width = kTextWidth,

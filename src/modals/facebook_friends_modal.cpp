@@ -90,7 +90,7 @@ class FacebookFriendsModal : public ModalWindow {
     addTab("facebook.non_playing_friends", [](const SocialFriend& person) { return !person.installed; });
     addTab("facebook.show_all", {});
     tabs_.select(kShowAll);
-    tabs_.place(kCenter, {kBody.center().x, kTabsY});
+    tabs_.place(kCenter, {kMiddle, kTabsY});
   }
 
   void addTab(std::string_view key, Filter filter) {

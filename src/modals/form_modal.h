@@ -12,7 +12,6 @@ namespace uix {
 // A dialog that is a column of headings, fields and buttons. Each is centred across the body, at the height given.
 class FormModal : public ModalWindow {
  protected:
-  static constexpr float kMiddle = kBody.center().x;
   static constexpr float kRowPitch = 54.5;
 
   FormModal(Group& parent, const DialogContext& context, Options options);

@@ -13,8 +13,6 @@ namespace {
 
 using services::FriendEntry;
 
-constexpr float kMiddle = ModalWindow::kBody.center().x;
-
 class FriendsModal : public ModalWindow {
  public:
   FriendsModal(Group& parent, const DialogContext& context, FriendsModalOptions options)

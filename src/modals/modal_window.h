@@ -14,6 +14,7 @@ class ModalWindow : public engine::Group {
  public:
   // The body in the coordinates of `content`.
   static constexpr Rect kBody{0, 0, 300, 397};
+  static constexpr float kMiddle = kBody.center().x;
 
   struct Options {
     std::string title;

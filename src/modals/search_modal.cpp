@@ -15,8 +15,6 @@ namespace {
 
 using services::FoundPlayer;
 
-constexpr float kMiddle = ModalWindow::kBody.center().x;
-
 class SearchModal : public ModalWindow {
  public:
   SearchModal(Group& parent, const DialogContext& context, SearchModalOptions options)

@@ -20,7 +20,7 @@ using services::AchievementDef;
 using services::StatisticsReply;
 
 constexpr Rect kBody = ModalWindow::kBody;
-constexpr float kMiddle = kBody.center().x;
+constexpr float kMiddle = ModalWindow::kMiddle;
 constexpr float kPlayerY = 36;
 constexpr Size kList{308, 136};
 constexpr Size kAchievement{278, 41.5};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ranges.h"
 #include "core/levels.h"
 #include "core/record_json.h"
 #include "core/translations.h"
@@ -15,12 +16,8 @@ using Ids = std::vector<std::string>;
 
 constexpr auto kSyncSpacing = 13999s;
 
-bool holds(const Ids& ids, std::string_view id) {
-  return std::ranges::find(ids, id) != ids.end();
-}
-
 void addOnce(Ids& ids, std::string_view id) {
-  if (!holds(ids, id)) ids.emplace_back(id);
+  if (!base::contains(ids, id)) ids.emplace_back(id);
 }
 
 // The first level is nobody's achievement.
@@ -74,7 +71,7 @@ void Achievements::sync(const ServerReply& statistics) {
 
   Ids due = levelsReached(experience.value_or(0));
   for (const std::string& id : due) {
-    if (!holds(networkList_, id)) StoreUnlock(id);
+    if (!base::contains(networkList_, id)) StoreUnlock(id);
   }
   for (const std::string& id : storedUnlocks_) addOnce(due, id);
   for (const std::string& id : base::asTexts(statistics["achievements"]).value_or(Ids())) addOnce(due, id);
@@ -82,7 +79,7 @@ void Achievements::sync(const ServerReply& statistics) {
 }
 
 void Achievements::unlockOnNetwork(const std::string& id) {
-  if (!signedIn_ || holds(networkList_, id)) return;
+  if (!signedIn_ || base::contains(networkList_, id)) return;
   ui_.platform.gameNetwork.unlockAchievement(id, lifetime_.guard([this, id] { addOnce(networkList_, id); }));
 }
 
@@ -108,7 +105,7 @@ std::string Achievements::GetStoredUnlocks(int experience) {
   for (const std::string& id : levelsReached(experience)) StoreUnlock(id);
   std::string text;
   for (const std::string& id : storedUnlocks_) {
-    if (!holds(serverList_, id)) text += id + ',';
+    if (!base::contains(serverList_, id)) text += id + ',';
   }
   return text;
 }
@@ -116,7 +113,7 @@ std::string Achievements::GetStoredUnlocks(int experience) {
 std::vector<AchievementDef> Achievements::GetAchievementData(const Ids& earnedIds, bool includeStored) const {
   auto rows = achievementTable();
   for (AchievementDef& row : rows) {
-    row.earned = holds(earnedIds, row.id) || (includeStored && holds(storedUnlocks_, row.id));
+    row.earned = base::contains(earnedIds, row.id) || (includeStored && base::contains(storedUnlocks_, row.id));
   }
   std::erase_if(rows, [](const AchievementDef& row) { return row.hidden && !row.earned; });
   std::ranges::stable_sort(rows, std::greater(), &AchievementDef::earned);

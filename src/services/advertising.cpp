@@ -78,6 +78,11 @@ void Advertising::showBannerAd() {
   if (bannerAd_ && canShowBanner && scenes_.currentName() == core::scene::kGames) bannerAd_->show();
 }
 
+void Advertising::allowAndShowBannerAd() {
+  canShowBanner = true;
+  showBannerAd();
+}
+
 void Advertising::hideBannerAd() {
   canShowBanner = false;
   if (!bannerAd_) return;

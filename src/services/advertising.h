@@ -18,7 +18,7 @@ class Advertising {
   // The full-screen ad, which may be null, and whether it is ready to show.
   std::unique_ptr<platform::Ad> fullscreenAd;
   bool adLoaded = false;
-  // Whoever has covered the games list sets it again before showBannerAd.
+  // Cleared while something covers the games list.
   bool canShowBanner = false;
 
   // Asked on leaving the match screen: whether to go by way of the interstitial.
@@ -28,6 +28,8 @@ class Advertising {
   void startBannerAd(float height);
   // Only on the games list, and only while canShowBanner holds.
   void showBannerAd();
+  // For whoever has stopped covering the games list.
+  void allowAndShowBannerAd();
   // Clears canShowBanner too.
   void hideBannerAd();
 

@@ -70,8 +70,9 @@ void ChannelClient::wait() {
 
 void ChannelClient::onWaited(const ServerReply& reply) {
   const std::string cursor = base::textAt(reply.json(), "cursor").value_or("");
-  if (cursor.empty())
+  if (cursor.empty()) {
     return send({.url = ui_.config.live_origin + "time", .timeout = kProbeTimeout}, &ChannelClient::onProbed);
+  }
 
   std::vector<ChannelMessage> messages;
   // The channel begins only now, and the poll that went out with this wait may have been answered earlier.

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/digest.h"
-#include "base/text.h"
 #include "core/record_json.h"
+#include "core/utils.h"
 
 namespace services {
 namespace {
@@ -24,10 +24,8 @@ constexpr const char* kSelectListed =
 constexpr std::size_t kMostRereads = 50;
 
 UserRecord PrepareUser(UserRecord user) {
-  constexpr int kKept = 15;
-  constexpr int kLongestWhole = kKept + 3;
-  const bool fits = base::utf8Length(user.user_name) <= kLongestWhole;
-  user.short_name = fits ? user.user_name : base::utf8Prefix(user.user_name, kKept) + "...";
+  constexpr int kLongestShortName = 18;
+  user.short_name = core::Utils::Shorten(user.user_name, kLongestShortName);
   return user;
 }
 

@@ -41,14 +41,15 @@ std::optional<std::string> fieldOf(std::string_view response, std::string_view n
 Face::Face(const uix::Context& ui, const Session& session) : ui_(ui), session_(session) {}
 
 void Face::FaceSingleSignon(std::function<void(const std::optional<SocialProfile>&)> onReply) {
-  request("me", base::Form().add("fields", "id,username,name"), [this, onReply](const ServerReply& reply) {
+  const auto handle = [this, onReply = std::move(onReply)](const ServerReply& reply) {
     const auto id = base::idAt(reply.json(), "id");
     if (!id || reply.error()) return onReply(std::nullopt);
     onReply(SocialProfile{.id = *id,
                           .username = base::textAt(reply.json(), "username").value_or(""),
                           .name = base::textAt(reply.json(), "name").value_or(""),
                           .accessToken = accessToken_});
-  });
+  };
+  request("me", base::Form().add("fields", "id,username,name"), handle);
 }
 
 void Face::FaceGetFriends(std::function<void(const std::vector<SocialFriend>&)> onReply) {
@@ -56,10 +57,11 @@ void Face::FaceGetFriends(std::function<void(const std::vector<SocialFriend>&)> 
     setIndicator(ui_, false);
     return onReply(madeUpFriends());
   }
-  request("me/friends", base::Form().add("fields", "id,name,installed"), [this, onReply](const ServerReply& reply) {
+  const auto handle = [this, onReply = std::move(onReply)](const ServerReply& reply) {
     if (!base::isList(reply["data"])) return notifyError(ui_, core::t("notification.facebook_request_failed"));
     onReply(friendsFrom(reply["data"]));
-  });
+  };
+  request("me/friends", base::Form().add("fields", "id,name,installed"), handle);
 }
 
 void Face::FaceInviteFriends(const std::optional<std::string>& to,
@@ -84,11 +86,11 @@ void Face::FacePublishFeed(const std::string& description, std::function<void(bo
                                 .add("caption", "Get Dazzled by Colour and Frazzled by Speed!")
                                 .add("description", description);
   showDialog("feed", params, "post_id",
-             [onResult](const std::optional<std::string>& post) { onResult(post.has_value()); });
+             [onResult = std::move(onResult)](const std::optional<std::string>& post) { onResult(post.has_value()); });
 }
 
 void Face::FaceDoesLike(std::function<void(Liking)> onResult) {
-  request("me/likes", {}, [this, onResult](const ServerReply& reply) {
+  request("me/likes", {}, [this, onResult = std::move(onResult)](const ServerReply& reply) {
     if (!base::isList(reply["data"])) return onResult(Liking::Error);
     const auto isOurs = [this](const base::Json& page) {
       return base::textAt(page, "id") == ui_.config.social_page_id;

@@ -89,7 +89,7 @@ void Iap::credit(const Transaction& transaction) {
 void Iap::onCredited(const Transaction& transaction, const ServerReply& reply) {
   if (!session_.storeStock(reply.json())) {
     return showNotice(ui_, {"alert.error", core::t("alert.iap_error_message"), "btn.ok",
-                            session_.guard([this] { runPendingCallback(); })});
+                            session_.guard([this] { tell(pendingCallback_); })});
   }
   const bool isPurchase = transaction.state == Transaction::State::Purchased;
   if (isPurchase) achievements_.StoreUnlock(achievement::kGenerous);
@@ -97,11 +97,7 @@ void Iap::onCredited(const Transaction& transaction, const ServerReply& reply) {
   ui_.platform.store.finishTransaction(transaction);
   // No shop waits for a purchase of an earlier run, so the showing screen hears of it by a poll.
   if (!pendingCallback_) poll_.pullNews();
-  runPendingCallback();
-}
-
-void Iap::runPendingCallback() {
-  tell(std::function(pendingCallback_));
+  tell(pendingCallback_);
 }
 
 void Iap::loadProducts(std::function<void(const Products&)> onProducts) {

@@ -35,7 +35,6 @@ class Iap {
   void onTransaction(const platform::Transaction& transaction);
   void credit(const platform::Transaction& transaction);
   void onCredited(const platform::Transaction& transaction, const ServerReply& reply);
-  void runPendingCallback();
   void loadHostedProducts(std::function<void(Products)> onLoaded);
 
   const uix::Context& ui_;

@@ -10,23 +10,25 @@ Invitations::Invitations(const uix::Context& ui, DbManager& db, Session& session
 
 void Invitations::ChallengePlayer(const std::string& otherUserId, std::function<void(bool)> onReply) {
   const base::Form form = session_.form().add("invited", otherUserId).add("version", core::api_version);
-  net_.RequestSigned(net_.server("invitations/create"), form, [this, onReply](const ServerReply& reply) {
-    setIndicator(ui_, false);
-    tell(onReply, !showFailure(reply, "alert.unable_to_invite") && store(reply));
-  });
+  net_.RequestSigned(net_.server("invitations/create"), form,
+                     [this, onReply = std::move(onReply)](const ServerReply& reply) {
+                       setIndicator(ui_, false);
+                       tell(onReply, !showFailure(reply, "alert.unable_to_invite") && store(reply));
+                     });
 }
 
 void Invitations::ChallengeRandom(std::function<void(bool)> onSuccess) {
   const base::Form form = session_.form().add("version", core::api_version);
-  net_.RequestSigned(net_.server("invitations/random"), form, [this, onSuccess](const ServerReply& reply) {
-    if (showFailure(reply, "alert.unable_to_invite")) return;
-    if (!reply.has("invitation")) {
-      notifySuccess(ui_, reply.message());
-    } else if (!store(reply)) {
-      return;
-    }
-    tell(onSuccess, base::asInteger(reply["is_ready"]) == 0);
-  });
+  net_.RequestSigned(net_.server("invitations/random"), form,
+                     [this, onSuccess = std::move(onSuccess)](const ServerReply& reply) {
+                       if (showFailure(reply, "alert.unable_to_invite")) return;
+                       if (!reply.has("invitation")) {
+                         notifySuccess(ui_, reply.message());
+                       } else if (!store(reply)) {
+                         return;
+                       }
+                       tell(onSuccess, base::asInteger(reply["is_ready"]) == 0);
+                     });
 }
 
 void Invitations::EmailInvitation(const std::string& email) {
@@ -37,7 +39,7 @@ void Invitations::EmailInvitation(const std::string& email) {
 }
 
 void Invitations::accept(const std::string& invitationId, std::function<void()> onRemoved) {
-  const auto onReply = [this, invitationId, onRemoved](const ServerReply& reply) {
+  const auto onReply = [this, invitationId, onRemoved = std::move(onRemoved)](const ServerReply& reply) {
     if (reply.isError() || showFailure(reply, "notification.unable_complete_request")) return;
     db_.DeleteInvitation(invitationId);
     poll_.pullNews();
@@ -48,7 +50,7 @@ void Invitations::accept(const std::string& invitationId, std::function<void()> 
 }
 
 void Invitations::reject(const std::string& invitationId, std::function<void()> onRemoved) {
-  const auto onReply = [this, invitationId, onRemoved](const ServerReply& reply) {
+  const auto onReply = [this, invitationId, onRemoved = std::move(onRemoved)](const ServerReply& reply) {
     if ((reply.isError() || reply.error()) && showFailure(reply, "notification.could_not_complete")) return;
     db_.DeleteInvitation(invitationId);
     tell(onRemoved);
@@ -57,7 +59,7 @@ void Invitations::reject(const std::string& invitationId, std::function<void()> 
 }
 
 void Invitations::revoke(const std::string& invitationId, std::function<void()> onRemoved) {
-  const auto onReply = [this, invitationId, onRemoved](const ServerReply& reply) {
+  const auto onReply = [this, invitationId, onRemoved = std::move(onRemoved)](const ServerReply& reply) {
     if (showFailure(reply, "notification.could_not_complete")) return;
     db_.DeleteInvitation(invitationId);
     notifySuccess(ui_, reply.message());

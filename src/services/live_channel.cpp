@@ -1,7 +1,6 @@
 #include "services/live_channel.h"
 
-#include <algorithm>
-
+#include "base/ranges.h"
 #include "services/notices.h"
 
 namespace services {
@@ -31,19 +30,18 @@ void LiveChannel::onMessage(const ChannelMessage& message) {
   live_errors_ = 0;
   if (message.pub_id && !handle_live_message(*message.pub_id)) return;
   if (message.type == ChannelMessage::Type::Chat) db_.SetUnreadMessages(message.game_id, 1);
-  // A copy, since the subscriber may give way to another.
-  tell(std::function(subscriber_.onMessage), message);
+  tell(subscriber_.onMessage, message);
 }
 
 void LiveChannel::onError() {
   if (++live_errors_ < kErrorsBeforeRebuild) return;
   live_errors_ = 0;
   gamesocket_.subscribe();
-  tell(std::function(subscriber_.onLost));
+  tell(subscriber_.onLost);
 }
 
 bool LiveChannel::handle_live_message(const std::string& id) {
-  if (std::ranges::find(handled_live_messages_, id) != handled_live_messages_.end()) return false;
+  if (base::contains(handled_live_messages_, id)) return false;
   handled_live_messages_.push_front(id);
   if (handled_live_messages_.size() > kRememberedMessages) handled_live_messages_.pop_back();
   return true;

@@ -13,6 +13,14 @@ using core::GameRecord;
 
 constexpr int kJackpotResult = 10000;
 
+TurnReply turnReplyFrom(const ServerReply& reply, const GameRecord& stored, const core::UserRecord& user) {
+  return {.game = stored,
+          .experience = core::countAt(reply.json(), "experience").value_or(user.experience),
+          .blr = core::leaderboardFrom(reply["blr"]),
+          .ble = core::leaderboardFrom(reply["ble"]),
+          .bl_reset = base::asText(reply["bl_reset"])};
+}
+
 }  // namespace
 
 Matches::Matches(const uix::Context& ui, DbManager& db, Session& session, Net& net, Poll& poll,
@@ -21,7 +29,7 @@ Matches::Matches(const uix::Context& ui, DbManager& db, Session& session, Net& n
 
 void Matches::startRound(const GameRecord& game, std::function<void(const RoundStart&)> onReply) {
   sendAlone(game.id, "round_started", postData(game), Indicator::Shown,
-            [this, onReply](const ServerReply& reply) { tell(onReply, storeRoundStart(reply)); });
+            [this, onReply = std::move(onReply)](const ServerReply& reply) { tell(onReply, storeRoundStart(reply)); });
 }
 
 RoundStart Matches::storeRoundStart(const ServerReply& reply) {
@@ -39,20 +47,16 @@ RoundStart Matches::storeRoundStart(const ServerReply& reply) {
 
 void Matches::postTurn(const GameRecord& game, const core::RoundResult& result, const core::RoundToolUsage& usage,
                        TurnListener listener) {
-  sendTurn(game, core::toJson(result), core::toJson(usage), [this, listener](const ServerReply& reply) {
+  const auto onReply = [this, listener = std::move(listener)](const ServerReply& reply) {
     const auto stored = reply.has("out_of_sync") || reply.error() ? std::nullopt : store(reply);
     if (!stored) {
       return tell(listener.onRefused, reply.error().value_or("Oops! Something went horribly wrong. Please try again."));
     }
     session_.storeStock(reply.json());
     reportRound(*stored);
-    tell(listener.onAccepted,
-         TurnReply{.game = *stored,
-                   .experience = core::countAt(reply.json(), "experience").value_or(session_.user().experience),
-                   .blr = core::leaderboardFrom(reply["blr"]),
-                   .ble = core::leaderboardFrom(reply["ble"]),
-                   .bl_reset = base::asText(reply["bl_reset"])});
-  });
+    tell(listener.onAccepted, turnReplyFrom(reply, *stored, session_.user()));
+  };
+  sendTurn(game, core::toJson(result), core::toJson(usage), onReply);
 }
 
 void Matches::reportRound(const GameRecord& game) {
@@ -65,7 +69,7 @@ void Matches::reportRound(const GameRecord& game) {
 }
 
 void Matches::terminateRound(const GameRecord& game, std::function<void(const GameRecord&)> onChanged) {
-  sendTurn(game, {{"result", 0}}, nullptr, [this, onChanged](const ServerReply& reply) {
+  sendTurn(game, {{"result", 0}}, nullptr, [this, onChanged = std::move(onChanged)](const ServerReply& reply) {
     const auto stored = store(reply);
     if (!stored || reply.error()) notifyError(ui_, reply.error().value_or(generalFailure()));
     if (!stored) return;
@@ -99,7 +103,7 @@ void Matches::sendAlone(const std::string& gameId, std::string_view action, cons
 }
 
 void Matches::resign(const GameRecord& game, std::function<void(const std::optional<GameRecord>&)> onReply) {
-  const auto handle = [this, gameId = game.id, onReply](const ServerReply& reply) {
+  const auto handle = [this, gameId = game.id, onReply = std::move(onReply)](const ServerReply& reply) {
     if (reply.has("maintenance") && net_.handleLockout(reply)) return;
     const auto resigned = storeResignation(gameId, reply);
     if (!resigned) poll_.pullNews();
@@ -123,7 +127,7 @@ std::optional<GameRecord> Matches::storeResignation(const std::string& gameId, c
 }
 
 void Matches::enableChat(const std::string& gameId, std::function<void(bool)> onStock) {
-  const auto onReply = [this, onStock](const ServerReply& reply) {
+  const auto onReply = [this, onStock = std::move(onStock)](const ServerReply& reply) {
     notifyError(ui_, reply.error().value_or(""));
     if (!session_.storeStock(reply.json())) return notifyError(ui_, "Could not start chat.");
     tell(onStock, !reply.error());
@@ -140,7 +144,7 @@ void Matches::deleteGame(const std::string& gameId) {
 // brought further while the reply was on its way stays as it is.
 std::optional<GameRecord> Matches::store(const ServerReply& reply) {
   const std::string& userId = session_.user().id;
-  const auto replied = core::gameFrom(reply["game"]);
+  auto replied = core::gameFrom(reply["game"]);
   if (!replied) return std::nullopt;
   const auto held = db_.GetGame(userId, replied->id);
   if (!held) return replied;

@@ -69,7 +69,10 @@ void Net::Async(const SharedCall& call, int attempt, Indicator indicator) {
   if (indicator == Indicator::Shown) setIndicator(ui_, true);
   ui_.platform.http.request(call->request, scope_.guard([this, call, attempt](const platform::NetworkEvent& event) {
     const auto handle = scope_.guard([this, call, attempt, event] { onCompleted(call, attempt, ServerReply(event)); });
-    scope_.after(kHandlingDelay, [call, handle] { call->how.defer ? call->how.defer(handle) : handle(); });
+    scope_.after(kHandlingDelay, [call, handle] {
+      if (call->how.defer) return call->how.defer(handle);
+      handle();
+    });
   }));
 }
 

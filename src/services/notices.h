@@ -10,10 +10,10 @@
 // The ways in which the services tell their callers and the player something.
 namespace services {
 
-// Calls a listener that its caller may have left empty.
+// Calls a listener that its caller may have left empty. It calls a copy, so the listener may replace itself.
 template <class Listener, class... Args>
 void tell(const Listener& listener, const Args&... args) {
-  if (listener) listener(args...);
+  if (const Listener copy = listener) copy(args...);
 }
 
 void setIndicator(const uix::Context& ui, bool shown);

@@ -5,26 +5,18 @@
 #include "base/json.h"
 
 namespace services {
-namespace {
-
-base::Json hashesIn(const std::filesystem::path& file) {
-  auto hashes = base::readJsonFile(file);
-  return hashes && hashes->is_object() ? std::move(*hashes) : base::Json::object();
-}
-
-}  // namespace
 
 PasswordFile::PasswordFile(const std::filesystem::path& documents, base::HashCost cost)
     : file_(documents / "passwords.json"), cost_(cost) {}
 
 void PasswordFile::remember(const std::string& userId, const std::string& password) const {
-  base::Json hashes = hashesIn(file_);
+  base::Json hashes = base::readJsonObject(file_);
   hashes[userId] = base::hashPassword(password, cost_);
   base::writeJsonFile(file_, hashes, base::Readers::OwnerOnly);
 }
 
 bool PasswordFile::matches(const std::string& userId, const std::string& password) const {
-  const auto hash = base::textAt(hashesIn(file_), userId);
+  const auto hash = base::textAt(base::readJsonObject(file_), userId);
   return hash && base::verifyPassword(*hash, password);
 }
 

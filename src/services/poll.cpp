@@ -51,8 +51,7 @@ void Poll::onReply(const ServerReply& reply, const Known& knownThen) {
   if (known() != knownThen) return pullData();
 
   if (!reply.error() && base::isObject(reply.json())) {
-    // A copy, since the callback may lead to a scene that fills the slot anew.
-    tell(std::function(pollCallback), merge(reply));
+    tell(pollCallback, merge(reply));
   }
   if (isAnotherDue_) pullData();
 }

@@ -1,9 +1,8 @@
 #include "services/stock.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
+#include "base/ranges.h"
 #include "core/record_json.h"
 #include "services/local_notifications.h"
 #include "services/notices.h"
@@ -14,10 +13,6 @@ namespace {
 constexpr const char* kInvitedReward = "invited_5";
 constexpr const char* kLikeReward = "facebook_like";
 constexpr const char* kSocialFailure = "Something went wrong...";
-
-bool hasRedeemed(const core::UserRecord& user, std::string_view reward) {
-  return std::ranges::find(user.redeems, reward) != user.redeems.end();
-}
 
 }  // namespace
 
@@ -31,26 +26,27 @@ void Stock::buyItems(const core::Inventory& cart, int brambitsUsed, Listener onS
 }
 
 void Stock::redeemFreeLives(Listener onStock) {
-  request("purchases/free_lives", session_.form(), core::Sound::LIVES_EARNED, [this, onStock] {
+  request("purchases/free_lives", session_.form(), core::Sound::LIVES_EARNED, [this, onStock = std::move(onStock)] {
     LocalNotifications(ui_).Schedule();
     tell(onStock);
   });
 }
 
 void Stock::redeemInvitations(Listener onStock) {
-  face_.FaceInviteFriends(std::nullopt, [this, onStock](const std::optional<std::string>& appRequest) {
+  const auto onInvited = [this, onStock = std::move(onStock)](const std::optional<std::string>& appRequest) {
     if (!appRequest) return notifyError(ui_, kSocialFailure);
     const base::Form form = session_.form().add("type", kInvitedReward).add("faceresult", *appRequest);
     request("purchases/free_brambits", form, core::Sound::BRAMBITS_EARNED, [this, onStock] {
       achievements_.StoreUnlock(achievement::kSocial);
       tell(onStock);
     });
-  });
+  };
+  face_.FaceInviteFriends(std::nullopt, onInvited);
 }
 
 void Stock::redeemLike(Listener onStock) {
   setIndicator(ui_, true);
-  face_.FaceDoesLike([this, onStock](Liking liking) {
+  face_.FaceDoesLike([this, onStock = std::move(onStock)](Liking liking) {
     if (liking == Liking::NotFound) return askToLike();
     if (liking == Liking::Error) return notifyError(ui_, kSocialFailure);
     request("purchases/free_brambits", session_.form().add("type", kLikeReward), core::Sound::BRAMBITS_EARNED, onStock);
@@ -71,11 +67,11 @@ bool Stock::canRedeemFreeLives() const {
 }
 
 bool Stock::canRedeemInvitations() const {
-  return !hasRedeemed(session_.user(), kInvitedReward);
+  return !base::contains(session_.user().redeems, kInvitedReward);
 }
 
 bool Stock::canRedeemLike() const {
-  return !hasRedeemed(session_.user(), kLikeReward);
+  return !base::contains(session_.user().redeems, kLikeReward);
 }
 
 void Stock::request(std::string_view path, const base::Form& form, std::optional<core::Sound> sound, Listener onStock) {

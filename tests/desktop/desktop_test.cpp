@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <gmock/gmock.h>
+
 #include "base/files.h"
 #include "core/device.h"
 #include "desktop/event_loop.h"
@@ -129,7 +131,7 @@ TEST_F(Headless, AStallIsNotOneHugeStep) {
 TEST_F(Headless, TextIsDrawnAsWideAsItWasMeasuredAtAnyScale) {
   for (const std::string_view line :
        {"A little illicit WAVE of 1111 lilies", "Lives: ∞ ★ ☂ Жук 海", "bad \xFF bytes"}) {
-    for (const float scale : {1.F, 1.625F, 4.F}) {
+    for (const float scale : {1.0F, 1.625F, 4.0F}) {
       const platform::Font font{core::bold, 9.5};
       const auto text = desktop.canvas.renderText(line, font, scale);
       ASSERT_TRUE(text.texture);

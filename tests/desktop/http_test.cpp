@@ -1,5 +1,6 @@
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "base/form.h"

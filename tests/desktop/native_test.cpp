@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/files.h"
 #include "desktop/addresses.h"
 #include "desktop/desk.h"

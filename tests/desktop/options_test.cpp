@@ -1,5 +1,7 @@
 #include "desktop/options.h"
 
+#include <gmock/gmock.h>
+
 #include "base/files.h"
 
 namespace desktop {

@@ -1,6 +1,7 @@
 #include "desktop/pictures.h"
 
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 
 #include "base/files.h"
 

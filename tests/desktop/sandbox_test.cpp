@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/files.h"
 #include "desktop/desk.h"
 #include "desktop/sandbox/sandbox_ads.h"

@@ -1,5 +1,7 @@
 #include "desktop/native/text_editor.h"
 
+#include <gmock/gmock.h>
+
 #include "base/text.h"
 
 namespace desktop {

@@ -26,24 +26,6 @@ TEST(Scheduler, CallbacksSeeTheSameWorldAtAnyFrameRate) {
   }
 }
 
-TEST(Scheduler, APausedTweenGoesOnFromWhereItStood) {
-  Scheduler scheduler;
-  const Scope scope(scheduler);
-  float value = 0;
-  int completions = 0;
-  Tween tween = scope.tween({.time = 100ms, .onComplete = [&] { ++completions; }}, [&](float share) { value = share; });
-
-  scheduler.advance(50ms);
-  tween.pause();
-  scheduler.advance(25ms);
-  tween.play();
-  scheduler.advance(25ms);
-  EXPECT_EQ(value, 0.75F);
-  EXPECT_EQ(completions, 0);
-  scheduler.advance(1s);
-  EXPECT_EQ(completions, 1);
-}
-
 TEST(Scheduler, AnEndlessReflectedTweenComesBack) {
   Scheduler scheduler;
   const Scope scope(scheduler);

@@ -14,8 +14,9 @@ constexpr std::int64_t kMostRepeats = 5000;
 std::string repeated(std::string_view text, std::int64_t times) {
   std::string result;
   for (std::int64_t n = 1; n <= std::min(times, kMostRepeats) && result.size() < kLongestRepeat; ++n) {
-    for (const char c : text)
+    for (const char c : text) {
       result += c == '#' ? std::to_string(n) : c == '^' ? std::to_string(n % 4 + 1) : std::string{c};
+    }
   }
   return result;
 }

@@ -53,7 +53,7 @@ TEST_F(SocialFriends, OneWhoDoesNotPlayGetsALinkThatMakesTheMatch) {
   std::string request;
   alice.device.socialNetwork.dialog = [&, send = alice.device.socialNetwork.dialog](const std::string& action,
                                                                                     const base::Form& params) {
-    const platform::SocialDialogResult result = send(action, params);
+    platform::SocialDialogResult result = send(action, params);
     request = result.response.substr(result.response.find('=') + 1);
     return result;
   };

@@ -115,7 +115,7 @@ Json World::playRound(const Player& player, const std::string& game, int round, 
 }
 
 std::string World::playMatch(const Player& a, int resultOfA, const Player& b, int resultOfB) {
-  const std::string game = startMatch(a, b);
+  std::string game = startMatch(a, b);
   for (int round = 1; round <= 3; ++round) {
     playRound(a, game, round, resultOfA);
     playRound(b, game, round, resultOfB);

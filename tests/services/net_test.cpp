@@ -10,7 +10,7 @@ struct NetTest : testing::Test, Phone {
 
   void send(Net::Managed how = {}) {
     services.net.AsyncSigned(
-        "http://api/x", services.session.form(), [this](const ServerReply&) { ++heard; }, how);
+        "http://api/x", services.session.form(), [this](const ServerReply&) { ++heard; }, std::move(how));
   }
 };
 

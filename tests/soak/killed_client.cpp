@@ -30,10 +30,12 @@ bool resetsCache(int step) {
 
 std::string pollReplyOf(int step) {
   Json reply{{"inventory", {{"brambits", step}}}};
-  for (int id = 1; id <= kGames; ++id)
+  for (int id = 1; id <= kGames; ++id) {
     reply["games"].push_back({{"id", id}, {"moves", step}, {"opponent_name", std::string(2000, 'a' + step % 26)}});
-  for (std::size_t i = 0; i < kInvitations; ++i)
+  }
+  for (std::size_t i = 0; i < kInvitations; ++i) {
     reply["invitations"].push_back({{"id", step * kInvitations + i}, {"time", step}});
+  }
   return reply.dump();
 }
 

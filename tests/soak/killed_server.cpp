@@ -121,7 +121,7 @@ class KilledServer {
     const auto reply =
         fetch({.method = "POST", .url = server_->setting("secure") + "users/signup", .body = form.encode()});
     const core::UserRecord user = core::userFrom(Json::parse(reply.response).at("user")).value();
-    const Account account{user.id, user.key};
+    Account account{user.id, user.key};
     ledger_.open(account, user.inventory);
     return account;
   }

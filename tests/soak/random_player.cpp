@@ -50,8 +50,9 @@ class RandomPlayer : public support::RoundSandbox {
     if (dice_.oneIn(2)) return tiles;
     const std::vector<game::TileKind> kinds = game::GetRandomTypes(dice_, dice_.between(1, 4));
     for (game::Placement& tile : tiles) tile.kind = dice_.anyOf(kinds);
-    if (dice_.oneIn(3))
+    if (dice_.oneIn(3)) {
       std::erase_if(tiles, [this](const auto& tile) { return tile.cell.row < game::kSide && dice_.oneIn(4); });
+    }
     if (dice_.oneIn(2)) tiles.erase(tiles.begin(), tiles.end() - dice_.between(1, static_cast<int>(tiles.size())));
     return tiles;
   }

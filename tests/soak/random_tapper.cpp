@@ -72,8 +72,9 @@ class RandomTapper {
     for (int spell = 0; spell < kSpells; ++spell) {
       weather_.turn(static_cast<Weather::Kind>(dice_.between(0, 2)));
       for (Duration passed{}; passed < kSpell; passed += kStep) step();
-      if (spell == kSpells - 1 || dice_.oneIn(3))
+      if (spell == kSpells - 1 || dice_.oneIn(3)) {
         require(layersAtHome() == layers, "something stays on the stage: {}", client_.texts());
+      }
     }
   }
 
@@ -121,8 +122,9 @@ class RandomTapper {
     device().canvas.clear();
     client_.app().draw();
     ++tally_["scene: " + client_.scene()];
-    if (const uix::ModalWindow* dialog = client_.context().modals.top())
+    if (const uix::ModalWindow* dialog = client_.context().modals.top()) {
       ++tally_["dialog: " + dialog->title().getText()];
+    }
     for (const auto& [name, text] : kOverlays) {
       if (client_.seesText(text)) ++tally_[fmt::format("overlay: {}", name)];
     }
@@ -202,9 +204,10 @@ class RandomTapper {
     device().native.pictureToPick = dice_.oneIn(3) ? std::nullopt : std::optional(picture);
 
     if (dice_.oneIn(4)) client_.app().onNotification(dice_.anyOf(texts_));
-    if (dice_.oneIn(4))
+    if (dice_.oneIn(4)) {
       client_.app().onOpen("bramblix://open?target_url=bramblix%3A%2F%2Frequests%3Frequest_ids%3D" +
                            dice_.anyOf(texts_));
+    }
   }
 
   void sleepOverNight() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <future>
 #include <set>
 #include <span>
@@ -43,9 +44,9 @@ double peakOf(Stretch sound) {
 }
 
 // The level of each stretch of `window` frames.
-std::vector<double> levelsOf(Stretch sound, size_t window) {
+std::vector<double> levelsOf(Stretch sound, std::size_t window) {
   std::vector<double> energy((sound.size() + window - 1) / window);
-  for (size_t i = 0; i < sound.size(); ++i) {
+  for (std::size_t i = 0; i < sound.size(); ++i) {
     energy[i / window] += (sound[i].left * sound[i].left) / 2.0 + (sound[i].right * sound[i].right) / 2.0;
   }
   for (double& value : energy) value = decibels(std::sqrt(value / window));
@@ -55,7 +56,7 @@ std::vector<double> levelsOf(Stretch sound, size_t window) {
 // The sharpest bend in the wave; a click is a bend far sharper than those around it.
 int sharpestBend(Stretch sound) {
   int sharpest = 0;
-  for (size_t i = 2; i < sound.size(); ++i) {
+  for (std::size_t i = 2; i < sound.size(); ++i) {
     for (const auto side : {&Frame::left, &Frame::right}) {
       sharpest = std::max(sharpest, std::abs(sound[i].*side - 2 * sound[i - 1].*side + sound[i - 2].*side));
     }
@@ -63,9 +64,9 @@ int sharpestBend(Stretch sound) {
   return sharpest;
 }
 
-void expectNoSeam(Stretch played, size_t seam) {
-  constexpr size_t kNear = 8;
-  constexpr size_t kAround = kRate / 100;
+void expectNoSeam(Stretch played, std::size_t seam) {
+  constexpr std::size_t kNear = 8;
+  constexpr std::size_t kAround = kRate / 100;
   const int around = std::max(sharpestBend(played.subspan(seam - kNear - kAround, kAround)),
                               sharpestBend(played.subspan(seam + kNear, kAround)));
   EXPECT_LE(sharpestBend(played.subspan(seam - kNear, 2 * kNear)), around * 1.5) << "a click";
@@ -100,9 +101,9 @@ class Sounds : public testing::Test {
   }
 
   // The first `length` frames that come out of the mixer when it loops the music.
-  static Sound playLooping(const std::filesystem::path& path, size_t length) {
+  static Sound playLooping(const std::filesystem::path& path, std::size_t length) {
     struct Tape {
-      size_t length;
+      std::size_t length;
       Sound sound;
       std::promise<void> full;
     } tape{length};
@@ -126,7 +127,7 @@ TEST_F(Sounds, EffectsAreEvenlyLoudAndStartAndEndWithoutAClick) {
   const std::set loops = {pathOf("BombLoop.wav"), pathOf("FreeMoveLoop.wav"), pathOf("MultiplierLoop.wav"),
                           pathOf("ScoreLoop.wav")};
   int count = 0;
-  size_t bytes = 0;
+  std::size_t bytes = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder())) {
     const std::filesystem::path& path = entry.path();
     if (path.extension() != ".wav") continue;
@@ -162,7 +163,7 @@ TEST_F(Sounds, MusicLoopsOnTheBeatWithoutAGapOrAClick) {
   };
   for (const Piece& piece : {Piece{"Music1.mp3", 24, 96}, {"Music2.mp3", 28, 112}, {"Music3.mp3", 32, 130}}) {
     SCOPED_TRACE(piece.file);
-    const size_t period = std::lround(piece.bars * 4 * 60 / piece.beatsPerMinute * kRate);
+    const std::size_t period = std::lround(piece.bars * 4 * 60 / piece.beatsPerMinute * kRate);
     const Sound played = playLooping(pathOf(piece.file), period + kRate);
     ASSERT_GE(played.size(), period + kRate) << Mix_GetError();
     EXPECT_TRUE(std::equal(played.begin(), played.begin() + kRate, played.begin() + period));

@@ -32,8 +32,9 @@ void FakeNative::answer(std::string_view button) {
   if (!alert()) throw std::logic_error("no alert shows");
   const auto& buttons = alert()->buttons;
   const auto found = std::ranges::find(buttons, button);
-  if (found == buttons.end())
+  if (found == buttons.end()) {
     throw std::logic_error("\"" + alert()->message + "\" has no button " + std::string(button));
+  }
   close(static_cast<int>(found - buttons.begin()));
 }
 

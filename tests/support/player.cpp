@@ -107,8 +107,9 @@ std::vector<Node*> Player::findPictures(std::string_view name) {
   std::vector<Node*> found;
   for (engine::Image* image : shown<engine::Image>(stage())) {
     const std::string& actual = image->frame().name;
-    if (name.ends_with('*') ? actual.starts_with(name.substr(0, name.size() - 1)) : actual == name)
+    if (name.ends_with('*') ? actual.starts_with(name.substr(0, name.size() - 1)) : actual == name) {
       found.push_back(image);
+    }
   }
   return inReadingOrder(found);
 }

@@ -11,7 +11,10 @@ constexpr int kFaintestAlpha = 2;
 }  // namespace
 
 Rect Bitmap::paintedCells(int cell) const {
-  int left = width_, top = height_, right = 0, bottom = 0;
+  int left = width_;
+  int top = height_;
+  int right = 0;
+  int bottom = 0;
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       if (at(x, y).alpha < kFaintestAlpha) continue;
@@ -51,7 +54,8 @@ void Bitmap::bleed() {
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       if (at(x, y).alpha > 0) continue;
-      const int left = std::max(x - 1, 0), top = std::max(y - 1, 0);
+      const int left = std::max(x - 1, 0);
+      const int top = std::max(y - 1, 0);
       at(x, y) = average({left, top, std::min(x + 2, width_) - left, std::min(y + 2, height_) - top});
       at(x, y).alpha = 0;
     }
@@ -59,7 +63,10 @@ void Bitmap::bleed() {
 }
 
 Pixel Bitmap::average(Rect rect) const {
-  int red = 0, green = 0, blue = 0, alpha = 0;
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  int alpha = 0;
   for (int y = rect.y; y < rect.y + rect.height; ++y) {
     for (int x = rect.x; x < rect.x + rect.width; ++x) {
       const Pixel pixel = at(x, y);

@@ -10,7 +10,7 @@
 namespace art {
 namespace {
 
-template <typename T>
+template <class T>
 auto owned(T* object) {
   return std::unique_ptr<T, decltype(&g_object_unref)>(object, g_object_unref);
 }

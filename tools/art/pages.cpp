@@ -20,7 +20,8 @@ class Packer {
   bool add(const Rendering& frame) {
     const int width = frame.painted.width + 2 * kPadding;
     const int height = frame.painted.height + 2 * kPadding;
-    int left = 0, top = kPageSide;
+    int left = 0;
+    int top = kPageSide;
     for (int x = 0; x + width <= kPageSide; ++x) {
       const int y = *std::max_element(filled_.begin() + x, filled_.begin() + x + width);
       if (y < top) std::tie(left, top) = std::tie(x, y);
@@ -86,7 +87,8 @@ std::string describeSheet(const std::vector<Page>& pages) {
       byName[frame.rendering->picture->name] = describeFrame(files.size(), frame);
     }
   }
-  std::vector<std::string> frames, index;
+  std::vector<std::string> frames;
+  std::vector<std::string> index;
   for (const auto& [name, frame] : byName) {
     frames.push_back(frame);
     index.push_back(fmt::format("{:?}: {}", name, frames.size()));

@@ -13,7 +13,8 @@ inline constexpr int kFullScale = 4;
 
 struct Rendering {
   const Picture* picture = nullptr;
-  Rect painted;  // In points from the top left of the picture's box.
+  // In points from the top left of the picture's box.
+  Rect painted;
   std::string png;
 };
 

@@ -17,11 +17,16 @@ struct Box {
 // A frame of a sheet, or a loose image.
 struct Picture {
   std::string name;
-  std::string sheet;  // Empty for a loose image.
-  std::string page;   // Frames of one page name are packed together.
-  Box box;            // What the game lays out, in points.
-  int margin = 0;     // How far shadows and glows may hang over the box.
-  std::string svg;    // A document of its own that holds only what this picture uses.
+  // Empty for a loose image.
+  std::string sheet;
+  // Frames of one page name are packed together.
+  std::string page;
+  // What the game lays out, in points.
+  Box box;
+  // How far shadows and glows may hang over the box.
+  int margin = 0;
+  // A document of its own that holds only what this picture uses.
+  std::string svg;
 };
 
 // Every picture that the files declare, in name order. Throws on a mistake in them.

@@ -59,7 +59,7 @@ class Recording {
   Stereo direct_;
   Stereo toHall_;
   Chance chance_{1};
-  std::map<std::tuple<Instrument, int, size_t>, Mono> tones_;
+  std::map<std::tuple<Instrument, int, std::size_t>, Mono> tones_;
 };
 
 }  // namespace

@@ -9,16 +9,20 @@ namespace sound {
 
 struct Player {
   Instrument instrument;
-  std::string_view lowest = "C4";  // where its chords and drum strokes lie
-  Seconds ring{};                  // how long a note sounds on after its written length
+  // Where its chords and drum strokes lie.
+  std::string_view lowest = "C4";
+  // How long a note sounds on after its written length.
+  Seconds ring{};
   double gain = 1;
   double pan = 0;
-  double echo = 0;  // how much of it reaches the hall
+  // How much of it reaches the hall.
+  double echo = 0;
 };
 
 struct Line {
   Player player;
-  std::string_view notes;  // as `readLine` reads them
+  // As `readLine` reads them.
+  std::string_view notes;
 };
 
 struct Section {

@@ -14,7 +14,8 @@ struct Effect {
   std::string_view name;
   Presence presence;
   Sketch (*sketch)();
-  Seconds period{};  // of a loop; none for what plays once
+  // Of a loop; none for what plays once.
+  Seconds period{};
 };
 
 std::vector<Effect> boardEffects();

@@ -14,10 +14,10 @@ constexpr int kChannels = 2;
 // The coding error jumps where the end meets the start; a high rate keeps that jump below the music.
 constexpr int kKilobitsPerSecond = 256;
 
-template <typename Integer>
+template <class Integer>
 std::string littleEndian(Integer value) {
   std::string bytes;
-  for (size_t i = 0; i < sizeof value; ++i) bytes += static_cast<char>(value >> (8 * i));
+  for (std::size_t i = 0; i < sizeof value; ++i) bytes += static_cast<char>(value >> (8 * i));
   return bytes;
 }
 
@@ -36,7 +36,7 @@ constexpr int kOverlap = 1728;
 
 Mono overlapped(const Mono& loop) {
   Mono samples(loop.size() + 2 * kOverlap);
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = loop[(loop.size() - kOverlap + i) % loop.size()];
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = loop[(loop.size() - kOverlap + i) % loop.size()];
   return samples;
 }
 
@@ -51,9 +51,9 @@ uint16_t crc16(std::string_view bytes) {
 
 // The header holds the samples to drop at either end as two numbers of 12 bits, and closes with its checksum.
 void setTrim(std::string& mp3, int start, int end) {
-  const size_t header = mp3.find("LAME");
-  const size_t trim = header + 21;
-  const size_t checksum = header + 34;
+  const std::size_t header = mp3.find("LAME");
+  const std::size_t trim = header + 21;
+  const std::size_t checksum = header + 34;
   mp3.at(trim) = static_cast<char>(start >> 4);
   mp3.at(trim + 1) = static_cast<char>(start << 4 | end >> 8);
   mp3.at(trim + 2) = static_cast<char>(end);
@@ -71,7 +71,7 @@ std::string encodeWav(const Stereo& sound) {
                              littleEndian<uint32_t>(kSampleRate) + littleEndian<uint32_t>(kSampleRate * kFrameBytes) +
                              littleEndian<uint16_t>(kFrameBytes) + littleEndian<uint16_t>(16);
   std::string samples;
-  for (size_t i = 0; i < sound.size(); ++i) {
+  for (std::size_t i = 0; i < sound.size(); ++i) {
     for (const float sample : {sound.left[i], sound.right[i]}) {
       samples += littleEndian<int16_t>(std::lround(sample * INT16_MAX));
     }

@@ -14,9 +14,12 @@ constexpr double kHighestOvertone = 8000;
 
 // One of the ways in which a body vibrates.
 struct Mode {
-  double ratio;     // of its frequency to the note's
-  double gain;      // at the start
-  double life = 1;  // the share of the note's length after which it has lost 50 dB
+  // Of its frequency to the note's.
+  double ratio;
+  // At the start.
+  double gain;
+  // The share of the note's length after which it has lost 50 dB.
+  double life = 1;
 };
 
 constexpr double kSustained = 1000;
@@ -27,9 +30,9 @@ Mono vibrate(double hertz, Seconds length, const std::vector<Mode>& modes) {
     if (hertz * mode.ratio > kHighestOvertone) continue;
     const double life = mode.life * signal.size();
     const std::complex step = std::polar(gainOf(-50 / life), kTau * hertz * mode.ratio / kSampleRate);
-    const size_t audible = std::min<size_t>(signal.size(), 2 * life);
+    const std::size_t audible = std::min<std::size_t>(signal.size(), 2 * life);
     std::complex<double> phasor = mode.gain;
-    for (size_t i = 0; i < audible; ++i, phasor *= step) signal[i] += phasor.imag();
+    for (std::size_t i = 0; i < audible; ++i, phasor *= step) signal[i] += phasor.imag();
   }
   return signal;
 }

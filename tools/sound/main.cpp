@@ -36,7 +36,7 @@ void makeSounds(const std::filesystem::path& folder) {
     for (const Effect& effect : effects) save(folder, std::string(effect.name) + ".wav", encodeWav(render(effect)));
   }
   // One after the other, because encoders share tables that each fills as it starts.
-  for (size_t i = 0; i < music.size(); ++i) {
+  for (std::size_t i = 0; i < music.size(); ++i) {
     save(folder, "Music" + std::to_string(i + 1) + ".mp3", encodeMp3(music[i].get()));
   }
 }

@@ -14,28 +14,28 @@ constexpr double kLowestAudible = 35;
 // The ear, and a phone's speaker even more, makes little of what lies below.
 constexpr double kLowestLoud = 120;
 
-template <typename Function>
+template <class Function>
 Stereo eachChannel(Stereo sound, Function change) {
   return {change(std::move(sound.left)), change(std::move(sound.right))};
 }
 
-float heightAt(const Stereo& sound, size_t index) {
+float heightAt(const Stereo& sound, std::size_t index) {
   return std::max(std::abs(sound.left[index]), std::abs(sound.right[index]));
 }
 
 float peakOf(const Stereo& sound) {
   float peak = 0;
-  for (size_t i = 0; i < sound.size(); ++i) peak = std::max(peak, heightAt(sound, i));
+  for (std::size_t i = 0; i < sound.size(); ++i) peak = std::max(peak, heightAt(sound, i));
   return peak;
 }
 
 double loudestLevelOf(const Stereo& sound) {
   const Stereo heard = eachChannel(sound, [](Mono channel) { return highPass(std::move(channel), {kLowestLoud}); });
-  const auto power = [&heard](size_t i) { return (std::pow(heard.left[i], 2) + std::pow(heard.right[i], 2)) / 2; };
-  const size_t window = samplesIn(100ms);
+  const auto power = [&heard](std::size_t i) { return (std::pow(heard.left[i], 2) + std::pow(heard.right[i], 2)) / 2; };
+  const std::size_t window = samplesIn(100ms);
   double energy = 0;
   double most = 0;
-  for (size_t i = 0; i < heard.size(); ++i) {
+  for (std::size_t i = 0; i < heard.size(); ++i) {
     energy += power(i) - (i >= window ? power(i - window) : 0);
     most = std::max(most, energy);
   }
@@ -53,16 +53,16 @@ Mono withoutRumble(Mono channel) {
   return highPass(std::move(channel), {kLowestAudible});
 }
 
-Mono folded(const Mono& channel, size_t period) {
+Mono folded(const Mono& channel, std::size_t period) {
   Mono loop(period);
-  for (size_t i = 0; i < channel.size(); ++i) loop[i % period] += channel[i];
+  for (std::size_t i = 0; i < channel.size(); ++i) loop[i % period] += channel[i];
   return loop;
 }
 
 // A loop is started from silence, so it begins where the wave crosses zero just before its first beat.
-size_t quietStartOf(const Stereo& loop) {
-  size_t start = loop.size() - 1;
-  for (size_t i = loop.size() - samplesIn(40ms); i < loop.size(); ++i) {
+std::size_t quietStartOf(const Stereo& loop) {
+  std::size_t start = loop.size() - 1;
+  for (std::size_t i = loop.size() - samplesIn(40ms); i < loop.size(); ++i) {
     if (heightAt(loop, i) < heightAt(loop, start)) start = i;
   }
   return start;
@@ -73,7 +73,7 @@ size_t quietStartOf(const Stereo& loop) {
 Stereo masterShot(Stereo sound, double loudness) {
   sound = eachChannel(std::move(sound), withoutRumble);
   const double floor = peakOf(sound) * gainOf(kDiedAway);
-  size_t length = sound.size();
+  std::size_t length = sound.size();
   while (heightAt(sound, length - 1) < floor) --length;
   const auto cut = [length](Mono channel) {
     channel.resize(length);
@@ -86,9 +86,10 @@ Stereo masterLoop(Stereo sound, Seconds period, double loudness) {
   Stereo loop = eachChannel(std::move(sound), [period](Mono channel) {
     return folded(withoutRumble(std::move(channel)), samplesIn(period));
   });
-  const size_t start = quietStartOf(loop);
-  for (Mono* channel : {&loop.left, &loop.right})
+  const std::size_t start = quietStartOf(loop);
+  for (Mono* channel : {&loop.left, &loop.right}) {
     std::rotate(channel->begin(), channel->begin() + start, channel->end());
+  }
   return levelled(loop, loudness);
 }
 

@@ -21,7 +21,7 @@ using Chord = std::vector<int>;
 
 // Takes a letter and its accidental off the front of `text`, and gives their semitones above C.
 int takeLetter(std::string_view& text) {
-  const size_t natural = std::string_view("C D EF G A B").find(text.front());
+  const std::size_t natural = std::string_view("C D EF G A B").find(text.front());
   if (natural == std::string_view::npos) reject(text);
   text.remove_prefix(1);
   const int accidental = text.starts_with('#') - text.starts_with('b');
@@ -84,8 +84,8 @@ double hertzOf(std::string_view name) {
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = std::min(text.find(separator, start), text.size());
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
     if (end > start) pieces.push_back(text.substr(start, end - start));
     start = end + 1;
   }
@@ -98,13 +98,13 @@ std::vector<Note> readLine(std::string_view line, std::string_view chords, int l
   if (bars.empty() || harmony.size() % bars.size() != 0) reject(line);
 
   std::vector<Note> notes;
-  size_t firstHeld = 0;
-  for (size_t bar = 0; bar < harmony.size(); ++bar) {
+  std::size_t firstHeld = 0;
+  for (std::size_t bar = 0; bar < harmony.size(); ++bar) {
     auto steps = split(bars[bar % bars.size()], ' ');
     const double length = 1.0 / steps.size();
-    for (size_t i = 0; i < steps.size(); ++i) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
       if (steps[i] == "-") {
-        for (size_t held = firstHeld; held < notes.size(); ++held) notes[held].length += length;
+        for (std::size_t held = firstHeld; held < notes.size(); ++held) notes[held].length += length;
         continue;
       }
       firstHeld = notes.size();

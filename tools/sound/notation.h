@@ -16,10 +16,12 @@ double hertzOf(std::string_view name);
 std::vector<std::string_view> split(std::string_view text, char separator);
 
 struct Note {
-  double start;   // in bars
-  double length;  // in bars
+  // Both in bars.
+  double start;
+  double length;
   int pitch;
-  double force;  // 1 for a plain note
+  // 1 for a plain note.
+  double force;
 };
 
 // Reads a line of music played over `chords`, one chord to a bar: "D Bm7 Gmaj7 Asus". A line with fewer bars repeats.

@@ -7,16 +7,16 @@ namespace sound {
 namespace {
 
 // In samples; primes, so that the echoes never line up into a ringing note.
-constexpr std::array<size_t, 8> kWalls = {887, 1061, 1277, 1499, 1777, 2053, 2411, 2789};
-constexpr std::array<size_t, 3> kLeftDiffusers = {113, 241, 379};
-constexpr std::array<size_t, 3> kRightDiffusers = {131, 223, 401};
+constexpr std::array<std::size_t, 8> kWalls = {887, 1061, 1277, 1499, 1777, 2053, 2411, 2789};
+constexpr std::array<std::size_t, 3> kLeftDiffusers = {113, 241, 379};
+constexpr std::array<std::size_t, 3> kRightDiffusers = {131, 223, 401};
 constexpr float kBrightness = 0.55F;
 constexpr double kLowestEcho = 180;
 
 // The way to a wall and back, which takes time and loses the highs first.
 class Path {
  public:
-  Path(size_t delay, Seconds decay) : line_(delay), gain_(gainOf(-60.0 * delay / samplesIn(decay))) {}
+  Path(std::size_t delay, Seconds decay) : line_(delay), gain_(gainOf(-60.0 * delay / samplesIn(decay))) {}
 
   float receive() {
     dulled_ += kBrightness * (line_[position_] - dulled_);
@@ -31,17 +31,17 @@ class Path {
  private:
   Mono line_;
   float gain_;
-  size_t position_ = 0;
+  std::size_t position_ = 0;
   float dulled_ = 0;
 };
 
 // Smears sharp attacks with all-pass filters, so that their echoes do not flutter.
-Mono diffuse(Mono signal, size_t length, const std::array<size_t, 3>& delays) {
+Mono diffuse(Mono signal, std::size_t length, const std::array<std::size_t, 3>& delays) {
   constexpr float kFeedback = 0.6F;
   signal.resize(length);
-  for (const size_t delay : delays) {
+  for (const std::size_t delay : delays) {
     Mono line(delay + length);
-    for (size_t i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < length; ++i) {
       line[i + delay] = signal[i] + kFeedback * line[i];
       signal[i] = line[i] - kFeedback * line[i + delay];
     }
@@ -51,8 +51,8 @@ Mono diffuse(Mono signal, size_t length, const std::array<size_t, 3>& delays) {
 
 // A Hadamard matrix: every path feeds every other, and no energy is gained or lost.
 void scatter(std::array<float, kWalls.size()>& echoes) {
-  for (size_t span = 1; span < echoes.size(); span *= 2) {
-    for (size_t i = 0; i < echoes.size(); ++i) {
+  for (std::size_t span = 1; span < echoes.size(); span *= 2) {
+    for (std::size_t i = 0; i < echoes.size(); ++i) {
       if (i & span) continue;
       const float a = echoes[i] / std::numbers::sqrt2_v<float>;
       const float b = echoes[i + span] / std::numbers::sqrt2_v<float>;
@@ -65,16 +65,17 @@ void scatter(std::array<float, kWalls.size()>& echoes) {
 }  // namespace
 
 Stereo reverb(const Stereo& signal, Seconds decay) {
-  const size_t length = signal.size() + samplesIn(decay);
+  const std::size_t length = signal.size() + samplesIn(decay);
   Stereo hall{diffuse(signal.left, length, kLeftDiffusers), diffuse(signal.right, length, kRightDiffusers)};
   std::vector<Path> paths;
-  for (const size_t delay : kWalls) paths.emplace_back(delay, decay);
+  for (const std::size_t delay : kWalls) paths.emplace_back(delay, decay);
 
   std::array<float, kWalls.size()> echoes{};
-  for (size_t i = 0; i < length; ++i) {
-    for (size_t n = 0; n < paths.size(); ++n) echoes[n] = paths[n].receive();
+  for (std::size_t i = 0; i < length; ++i) {
+    for (std::size_t n = 0; n < paths.size(); ++n) echoes[n] = paths[n].receive();
     scatter(echoes);
-    for (size_t n = 0; n < paths.size(); ++n) paths[n].send(echoes[n] + (n % 2 == 0 ? hall.left : hall.right)[i] / 2);
+    for (std::size_t n = 0; n < paths.size(); ++n)
+      paths[n].send(echoes[n] + (n % 2 == 0 ? hall.left : hall.right)[i] / 2);
     hall.left[i] = echoes[2];
     hall.right[i] = echoes[5];
   }

@@ -10,7 +10,7 @@ using namespace std::chrono_literals;
 
 constexpr double kFlatQ = std::numbers::sqrt2 / 2;
 
-double frequencyAt(Glide glide, size_t index, size_t count) {
+double frequencyAt(Glide glide, std::size_t index, std::size_t count) {
   return glide.from * std::pow(glide.to / glide.from, static_cast<double>(index) / count);
 }
 
@@ -29,7 +29,7 @@ Mono filter(Mono signal, Glide frequency, double q, double Bands::*output) {
   double g = 0;
   double bandState = 0;
   double lowState = 0;
-  for (size_t i = 0; i < signal.size(); ++i) {
+  for (std::size_t i = 0; i < signal.size(); ++i) {
     if (i == 0 || frequency.from != frequency.to) {
       g = std::tan(std::numbers::pi * frequencyAt(frequency, i, signal.size()) / kSampleRate);
     }
@@ -45,7 +45,7 @@ Mono filter(Mono signal, Glide frequency, double q, double Bands::*output) {
 
 }  // namespace
 
-size_t samplesIn(Seconds length) {
+std::size_t samplesIn(Seconds length) {
   return std::lround(length.count() * kSampleRate);
 }
 
@@ -60,7 +60,7 @@ double Chance::between(double low, double high) {
 Mono sine(Glide pitch, Seconds length, Vibrato vibrato) {
   Mono signal(samplesIn(length));
   double phase = 0;
-  for (size_t i = 0; i < signal.size(); ++i) {
+  for (std::size_t i = 0; i < signal.size(); ++i) {
     signal[i] = std::sin(phase);
     const double sway = vibrato.depth * std::sin(kTau * vibrato.rate * i / kSampleRate);
     phase += kTau * frequencyAt(pitch, i, signal.size()) * std::exp2(sway / 12) / kSampleRate;
@@ -84,17 +84,17 @@ Mono highPass(Mono signal, Glide cutoff) {
 }
 
 Mono bandPass(Mono signal, Glide centre, double q) {
-  for (size_t i = 0; i < signal.size(); ++i) {
+  for (std::size_t i = 0; i < signal.size(); ++i) {
     signal[i] *= std::sqrt(kSampleRate / (kTau * q * frequencyAt(centre, i, signal.size())));
   }
   return filter(std::move(signal), centre, q, &Bands::band);
 }
 
 Mono fade(Mono signal, Seconds in, Seconds out) {
-  const size_t rise = std::min(samplesIn(in), signal.size());
-  const size_t fall = std::min(samplesIn(out), signal.size());
-  for (size_t i = 0; i < rise; ++i) signal[i] *= smoothStep(static_cast<double>(i) / rise);
-  for (size_t i = 0; i < fall; ++i) signal[signal.size() - 1 - i] *= smoothStep(static_cast<double>(i) / fall);
+  const std::size_t rise = std::min(samplesIn(in), signal.size());
+  const std::size_t fall = std::min(samplesIn(out), signal.size());
+  for (std::size_t i = 0; i < rise; ++i) signal[i] *= smoothStep(static_cast<double>(i) / rise);
+  for (std::size_t i = 0; i < fall; ++i) signal[signal.size() - 1 - i] *= smoothStep(static_cast<double>(i) / fall);
   return signal;
 }
 
@@ -108,9 +108,9 @@ Mono strike(Mono signal, Seconds attack) {
   return fade(std::move(signal), attack, 5ms);
 }
 
-void addTo(Mono& target, const Mono& signal, double gain, size_t offset) {
+void addTo(Mono& target, const Mono& signal, double gain, std::size_t offset) {
   target.resize(std::max(target.size(), offset + signal.size()));
-  for (size_t i = 0; i < signal.size(); ++i) target[offset + i] += static_cast<float>(gain) * signal[i];
+  for (std::size_t i = 0; i < signal.size(); ++i) target[offset + i] += static_cast<float>(gain) * signal[i];
 }
 
 void Stereo::add(Seconds at, const Mono& signal, Place place) {

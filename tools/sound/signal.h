@@ -13,7 +13,7 @@ constexpr double kTau = 2 * std::numbers::pi;
 using Seconds = std::chrono::duration<double>;
 using Mono = std::vector<float>;
 
-size_t samplesIn(Seconds length);
+std::size_t samplesIn(Seconds length);
 double gainOf(double decibels);
 
 // Gives the same numbers with every standard library, which the standard distributions do not.
@@ -52,19 +52,20 @@ Mono fade(Mono signal, Seconds in, Seconds out);
 // Rises over `attack`, then dies away as a struck thing does, to silence at the end.
 Mono strike(Mono signal, Seconds attack);
 
-void addTo(Mono& target, const Mono& signal, double gain = 1, size_t offset = 0);
+void addTo(Mono& target, const Mono& signal, double gain = 1, std::size_t offset = 0);
 
 struct Stereo {
   struct Place {
     double gain = 1;
-    double pan = 0;  // -1 is left, 1 is right
+    // -1 is left, 1 is right.
+    double pan = 0;
   };
 
   // Both grow the signal as needed.
   void add(Seconds at, const Mono& signal, Place place);
   void add(const Stereo& other, double gain);
 
-  size_t size() const { return left.size(); }
+  std::size_t size() const { return left.size(); }
 
   Mono left;
   Mono right;

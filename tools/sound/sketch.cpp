@@ -14,7 +14,7 @@ Sketch& Sketch::add(Seconds at, const Mono& signal, double gain, double pan) {
 
 Sketch& Sketch::play(Seconds at, Instrument instrument, std::string_view notes, const Run& run) {
   const auto names = split(notes, ' ');
-  for (size_t i = 0; i < names.size(); ++i) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
     const double pan = std::lerp(-run.sweep, run.sweep, (i + 0.5) / names.size());
     add(at + i * run.step, instrument(hertzOf(names[i]), run.ring), run.gain, pan);
   }

@@ -11,13 +11,15 @@ struct Run {
   Seconds step;
   Seconds ring;
   double gain = 1;
-  double sweep = 0;  // how far it travels to either side; to the right when positive
+  // How far it travels to either side; to the right when positive.
+  double sweep = 0;
 };
 
 // Many small things at about even intervals: bubbles, pebbles, splinters.
 struct Shower {
   int count;
-  Glide pitch;  // from the first to the last; each strays from it by chance
+  // From the first to the last; each strays from it by chance.
+  Glide pitch;
   Seconds over;
   Seconds ring;
   double gain = 1;

@@ -18,7 +18,7 @@ Button::Button(engine::Group& parent, Options options)
       body_(add<Group>()),
       face_(addPlate(body_, options_.area, options_.enamel, kRadius)),
       gloss_(addRounded(body_, glossOn(options_.area), {{255, 255, 255, 85}, {255, 255, 255, 15}}, 6)) {
-  for (const float reach : {4.F, 3.F, 2.F}) {
+  for (const float reach : {4.0F, 3.0F, 2.0F}) {
     addRounded(glow_, options_.area.grownBy(reach), Color{0x35, 0xc4, 0xc0, 90}, kRadius + reach);
   }
   glow_.isVisible = false;

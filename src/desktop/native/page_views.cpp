@@ -28,7 +28,7 @@ void WebView::layOut() {
                                  .area = Rect::around({Dialog::kBodyWidth / 2, below(page, 16)}, {180, 40}, kTop),
                                  .onPress = [this] { system_.openURL(url_); }});
   open.setEnabled(isWebAddress(url_));
-  page.setScale(std::min({1.F, area().width / page.width(), area().height / page.height()}));
+  page.setScale(std::min({1.0F, area().width / page.width(), area().height / page.height()}));
   page.place(kCenter, area().center());
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/native/picture_chooser.h"
 
+#include <tuple>
 #include <utility>
 
 #include "base/text.h"
@@ -25,8 +26,6 @@ struct Entry {
   bool isPicture;
   std::string sortName;
   fs::path path;
-
-  friend auto operator<=>(const Entry&, const Entry&) = default;
 };
 
 // Folders, then pictures, each by name and without the hidden ones.
@@ -39,7 +38,8 @@ std::vector<Entry> entriesOf(const fs::path& folder) {
     const bool isPicture = name.ends_with(".jpg") || name.ends_with(".jpeg") || name.ends_with(".png");
     if (!name.starts_with('.') && (!isFile || isPicture)) entries.push_back({isFile, name, next->path()});
   }
-  std::ranges::sort(entries);
+  std::ranges::sort(entries, {},
+                    [](const Entry& entry) { return std::tie(entry.isPicture, entry.sortName, entry.path); });
   return entries;
 }
 

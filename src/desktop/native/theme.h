@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/device.h"
 #include "engine/text.h"
 
 // The look of the platform's own controls. It takes the game's palette, but is made of plain shapes and type.
@@ -27,11 +28,11 @@ inline constexpr engine::Paint kJade{{0x2a, 0xa0, 0x50}, {0x0c, 0x62, 0x2b}};
 inline constexpr engine::Paint kWood{{0x82, 0x4a, 0x2a}, {0x53, 0x2a, 0x16}};
 
 constexpr platform::Font plainFont(float size) {
-  return {"System", size};
+  return {core::systemFont, size};
 }
 
 constexpr platform::Font strongFont(float size) {
-  return {"HelvCondBold", size};
+  return {core::bold, size};
 }
 
 engine::Rectangle& addRounded(engine::Group& parent, Rect area, engine::Paint paint, float radius);

@@ -1,5 +1,6 @@
 #include "desktop/sandbox/sandbox_game_network.h"
 
+#include "base/ranges.h"
 #include "desktop/sandbox/record_file.h"
 
 namespace desktop {
@@ -57,7 +58,7 @@ void SandboxGameNetwork::loadAchievements(std::function<void(std::optional<std::
 }
 
 void SandboxGameNetwork::unlockAchievement(const std::string& id, std::function<void()> onUnlocked) {
-  if (std::ranges::find(achievements_, id) == achievements_.end()) {
+  if (!base::contains(achievements_, id)) {
     achievements_.push_back(id);
     if (!save()) return achievements_.pop_back();
     banners_.push_back(titleOf_(id));

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/ranges.h"
 #include "base/text.h"
 #include "desktop/sandbox/record_file.h"
 #include "desktop/sandbox/social_dialogs.h"
@@ -29,8 +30,7 @@ AppRequest appRequestOf(const base::Form& params, const base::Json& friends) {
                      .friends = peopleIn(friends, params.get("filters") == "app_non_users"),
                      .chosen = base::split(params.get("to").value_or(""), ",")};
   if (!request.chosen.empty()) {
-    std::erase_if(request.friends,
-                  [&](const Person& person) { return std::ranges::count(request.chosen, person.id) == 0; });
+    std::erase_if(request.friends, [&](const Person& person) { return !base::contains(request.chosen, person.id); });
   }
   return request;
 }
@@ -58,7 +58,8 @@ void SandboxSocialNetwork::login(const std::string& appId, std::vector<std::stri
   if (!token_.empty()) {
     return overlay_.later([this] { answerLogins(token_.empty() ? Phase::Cancelled : Phase::Login); });
   }
-  name_.empty() ? offerPeople(appId) : logInAs(appId, name_);
+  if (name_.empty()) return offerPeople(appId);
+  logInAs(appId, name_);
 }
 
 void SandboxSocialNetwork::logout() {
@@ -78,7 +79,8 @@ void SandboxSocialNetwork::request(const std::string& path, base::Form params,
 }
 
 void SandboxSocialNetwork::showDialog(const std::string& action, base::Form params, DialogListener onClosed) {
-  action == "feed" ? showFeedDialog(params, onClosed) : showRequestDialog(params, onClosed);
+  if (action == "feed") return showFeedDialog(params, onClosed);
+  showRequestDialog(params, onClosed);
 }
 
 void SandboxSocialNetwork::offerPeople(const std::string& appId) {

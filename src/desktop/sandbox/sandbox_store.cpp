@@ -1,5 +1,6 @@
 #include "desktop/sandbox/sandbox_store.h"
 
+#include "base/ranges.h"
 #include "desktop/sandbox/record_file.h"
 
 namespace desktop {
@@ -12,7 +13,7 @@ std::vector<ProductRecord> productsAmong(const base::Json& list, const std::vect
   std::vector<ProductRecord> products;
   for (const base::Json& entry : base::elementsOf(list)) {
     const auto id = base::textAt(entry, "productIdentifier");
-    if (!id || std::ranges::find(ids, *id) == ids.end()) continue;
+    if (!id || !base::contains(ids, *id)) continue;
     products.push_back({.productIdentifier = *id,
                         .title = base::textAt(entry, "title").value_or(""),
                         .localizedPrice = base::textAt(entry, "localizedPrice").value_or("")});

@@ -2,6 +2,7 @@
 
 #include <SDL_clipboard.h>
 
+#include "base/ranges.h"
 #include "base/text.h"
 #include "desktop/native/choice_list.h"
 
@@ -12,7 +13,7 @@ constexpr const char* kNote = "A make-believe social network";
 constexpr ParagraphStyle kCaption{.font = plainFont(12), .color = kFaintInk, .align = engine::Align::Left};
 
 float rowsFor(std::size_t count) {
-  return std::clamp(static_cast<float>(count), 1.F, 4.5F);
+  return std::clamp(static_cast<float>(count), 1.0F, 4.5F);
 }
 
 bool isName(const std::string& text) {
@@ -24,7 +25,7 @@ bool isName(const std::string& text) {
 void showFriends(Dialog& dialog, ChoiceList& list, const std::shared_ptr<AppRequest>& request) {
   std::vector<ChoiceList::Item> items;
   for (const Person& person : request->friends) {
-    const bool isChosen = std::ranges::count(request->chosen, person.id) > 0;
+    const bool isChosen = base::contains(request->chosen, person.id);
     const auto toggle = [&dialog, &list, request, id = person.id] {
       if (std::erase(request->chosen, id) == 0) request->chosen.push_back(id);
       showFriends(dialog, list, request);
@@ -89,7 +90,8 @@ void askWhomToInvite(Overlay& overlay, const AppRequest& request,
   overlay.open({.title = request.title,
                 .sandboxNote = kNote,
                 .fill = fill,
-                .choices = {{"Send", kBlue, [state, onSend] { onSend(state->chosen); }}, {"Cancel", kWood, onCancel}},
+                .choices = {{"Send", kBlue, [state, onSend = std::move(onSend)] { onSend(state->chosen); }},
+                            {"Cancel", kWood, onCancel}},
                 .onDismiss = onCancel});
 }
 

@@ -17,6 +17,16 @@ using services::Stock;
 constexpr float kRowHeight = 62;
 constexpr int kFriendsToInvite = 5;
 
+void addTexts(engine::Group& row, const std::string& label, int amount) {
+  row.add<engine::Text>(
+      {.string = label, .font = {core::bold, 14}, .color = kInk, .anchor = kLeft, .position = {13, 0}});
+  row.add<engine::Text>({.string = std::to_string(amount),
+                         .font = {core::bold, 14},
+                         .color = Color{208, 114, 38},
+                         .anchor = kRight,
+                         .position = {172, 0}});
+}
+
 Coin& addIcon(const Context& ui, engine::Group& row, bool isHeart, Point position) {
   if (!isHeart) return newCoin(ui, row, {.offTime = ui.platform.random.between(1000ms, 6000ms), .position = position});
   Coin& heart = newHeart(ui, row, position);
@@ -61,13 +71,7 @@ void RewardsTab::addRow(const Reward& reward) {
   nextTop_ += kRowHeight;
   addSeparator(*this, nextTop_);
 
-  row.add<engine::Text>(
-      {.string = reward.label, .font = {core::bold, 14}, .color = kInk, .anchor = kLeft, .position = {13, 0}});
-  row.add<engine::Text>({.string = std::to_string(reward.amount),
-                         .font = {core::bold, 14},
-                         .color = Color{208, 114, 38},
-                         .anchor = kRight,
-                         .position = {172, 0}});
+  addTexts(row, reward.label, reward.amount);
   auto& icon = addIcon(ui, row, reward.isLives, {186, 0});
   auto& button =
       row.add<Button>({.images = buttonFrames(ui, reward.isLives ? "modals/redeem_btn_red" : "modals/redeem_btn"),

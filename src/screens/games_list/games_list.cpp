@@ -60,8 +60,9 @@ void GamesList::addHeader() {
 
 void GamesList::addTabs() {
   std::vector<uix::TabBar::Tab> tabs;
-  for (int tab = 1; tab <= TabLists::kTabs; ++tab)
+  for (int tab = 1; tab <= TabLists::kTabs; ++tab) {
     tabs.push_back({core::t(kTabKeys.at(tab - 1)), [this, tab] { onTabPress(tab); }});
+  }
   tabBar_ = &uix::newTabBar(ui_, *this,
                             {.buttons = std::move(tabs), .position = listArea(ui_).at(kTopLeft) + Point{0.8F, -34}});
   tabBar_->setButtonState(ui_.state.current_tab, true);
@@ -171,8 +172,9 @@ void GamesList::onLiveMessage(const services::ChannelMessage& message) {
 
 void GamesList::startBanners() {
   services_.ads.startBannerAd(bannerHeight(ui_));
-  if (!ui_.state.can_show_free_lives_banner || !areFreeLivesDue(services_.session.user(), ui_.platform.clock.now()))
+  if (!ui_.state.can_show_free_lives_banner || !areFreeLivesDue(services_.session.user(), ui_.platform.clock.now())) {
     return;
+  }
   services_.ads.hideBannerAd();
   // By then the ad banner has been made, and has allowed itself.
   after(75ms, [this] { showFreeLivesBanner(); });
@@ -184,10 +186,7 @@ void GamesList::showFreeLivesBanner() {
   const auto openFreeStuff = [this] {
     uix::newBrambitsModal(context_, *this, {.tab = uix::BrambitsTab::FreeStuff, .onClose = [this] { bar_->update(); }});
   };
-  const auto showBannerAd = [&ads] {
-    ads.canShowBanner = true;
-    ads.showBannerAd();
-  };
+  const auto showBannerAd = [&ads] { ads.allowAndShowBannerAd(); };
   uix::newFreeLivesBanner(ui_, *this, {openFreeStuff, showBannerAd});
 }
 

@@ -1,9 +1,8 @@
 #include "screens/games_list/list_item.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
+#include "base/ranges.h"
 #include "core/translations.h"
 #include "core/utils.h"
 
@@ -33,8 +32,9 @@ Totals totalsOf(const GameRecord& game) {
 
 std::string outcomeOf(const GameRecord& game, bool isWon, Totals totals) {
   const bool isTied = game.winner == GameRecord::kTie;
-  if (game.status == GameRecord::kResigned && !isTied)
+  if (game.status == GameRecord::kResigned && !isTied) {
     return isWon ? "Opponent resigned and lost" : "You resigned and lost";
+  }
   const std::string_view decided = isWon ? "WON" : "LOST";
   return fmt::format("You {} {} to {}", isTied ? "tied" : decided, totals.mine, totals.theirs);
 }
@@ -70,7 +70,7 @@ ListItem itemOf(const GameRecord& game, const std::string& userId, std::span<con
   if (game.finished) {
     item.kind = ListItem::Kind::Finished;
     item.status = outcomeOf(game, item.isWon, totals);
-    item.hasInvited = std::ranges::count(invitations, game.opponent_id, &InvitationRecord::image) > 0;
+    item.hasInvited = base::contains(invitations, game.opponent_id, &InvitationRecord::image);
   } else {
     item.status = progressOf(game);
     item.score = fmt::format("{} : {}", totals.mine, totals.theirs);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ranges.h"
 #include "core/translations.h"
 #include "core/utils.h"
 #include "modals/stats_modal.h"
@@ -18,10 +19,6 @@ namespace screens {
 namespace {
 
 constexpr int kRounds = core::GameRecord::kRounds;
-
-bool contains(const std::vector<std::string>& ids, const std::string& id) {
-  return std::ranges::find(ids, id) != ids.end();
-}
 
 }  // namespace
 
@@ -227,11 +224,11 @@ void MatchScreen::resign() {
 }
 
 void MatchScreen::handlePollCallback(const services::PollChanges& changes) {
-  if (contains(changes.deleted, game().id)) {
+  if (base::contains(changes.deleted, game().id)) {
     services::notifyError(ui_, core::t("notification.game_deleted"));
     return leave();
   }
-  if (contains(changes.games, game().id)) showStored();
+  if (base::contains(changes.games, game().id)) showStored();
   if (changes.inventory) bar_->update();
 }
 

@@ -14,7 +14,7 @@ base::Json jsonOf(const platform::NetworkEvent& event) {
 
 }  // namespace
 
-Client::Client(World& world, Setup setup)
+Client::Client(World& world, const Setup& setup)
     : Player(setup.device, setup.seed), world_(world), config_(world.configFor(setup)) {
   device.clock = world.clock_;
   device.http.peer = [this](const platform::HttpRequest& request, FakeHttp::Reply reply) {

@@ -12,7 +12,7 @@ class World;
 // The real game on a device of its own. Its `advance` lets the whole world's time pass.
 class Client : public Player {
  public:
-  Client(World& world, Setup setup);
+  Client(World& world, const Setup& setup);
   ~Client() override;
 
   // Kills the app; its files stay.

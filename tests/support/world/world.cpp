@@ -24,16 +24,18 @@ server::Request asServerSeesIt(const HttpRequest& sent, Timestamp now) {
                           .body = sent.body,
                           .secure = sent.url.starts_with("https:")};
   request.headers.emplace_back("Host", sent.url.substr(host, path - host));
-  if (const auto& keys = sent.signWith)
+  if (const auto& keys = sent.signWith) {
     server::addStorageSignature(request, {keys->region, keys->accessKeyId, keys->secretKey}, now);
+  }
   return request;
 }
 
 std::string describe(const std::vector<std::unique_ptr<Client>>& clients) {
   std::string screens;
   for (const auto& client : clients) {
-    if (client->isRunning())
+    if (client->isRunning()) {
       screens += fmt::format("\n{}: {} {}", client->scene(), client->texts(), client->alertMessage());
+    }
   }
   return screens;
 }
@@ -49,7 +51,7 @@ World::~World() = default;
 
 Client& World::newClient(Setup setup) {
   setup.seed += 1000 * (seed_ + clients_.size());
-  Client& client = *clients_.emplace_back(std::make_unique<Client>(*this, std::move(setup)));
+  Client& client = *clients_.emplace_back(std::make_unique<Client>(*this, setup));
   advance(500ms);
   return client;
 }
@@ -123,8 +125,9 @@ void World::carry(const HttpRequest& request, FakeHttp::Reply reply) {
   };
   if (fate.loss == Fate::Loss::Request) return back({});
   wires_.after(fate.delay, [this, request, back] { deliver(request, back); });
-  if (fate.repeatedAfter)
+  if (fate.repeatedAfter) {
     wires_.after(fate.delay + *fate.repeatedAfter, [this, request] { deliver(request, [](const NetworkEvent&) {}); });
+  }
 }
 
 void World::deliver(const HttpRequest& request, FakeHttp::Reply reply) {
