@@ -31,7 +31,9 @@ BitmapText& newTextEffect(engine::Group& parent, TextEffectOptions options) {
 }
 
 void initTextEffect(engine::Group& group) {
-  group.add<engine::Preload>(glyphs(group).frame("0"));
+  // All glyphs lie on one page.
+  constexpr std::string_view kAnyGlyph = "0";
+  group.add<engine::Preload>(glyphs(group).frame(kAnyGlyph));
 }
 
 }  // namespace effects
