@@ -33,10 +33,10 @@ std::string Client::receive() const {
     if (count <= 0) throw std::runtime_error("the server hung up");
     answer.append(buffer.data(), count);
     const auto headerEnd = answer.find(kBlankLine);
-    if (headerEnd == answer.npos) continue;
+    if (headerEnd == std::string::npos) continue;
     std::string body = answer.substr(headerEnd + kBlankLine.size());
     if (body.size() < std::stoul(answer.substr(answer.find(kLength) + kLength.size()))) continue;
-    if (body.find("\"error\"") != body.npos) throw std::runtime_error(body);
+    if (body.find("\"error\"") != std::string::npos) throw std::runtime_error(body);
     return body;
   }
 }

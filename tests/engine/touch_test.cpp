@@ -45,7 +45,7 @@ TEST_F(Touches, FollowTurnsScalesAndClips) {
   group.position = {100, 100};
   group.rotation = 90;
   group.setScale(2);
-  group.clip = {{0, 0, 30, 30}};
+  group.clip = Group::Clip{{0, 0, 30, 30}};
   listen(group.add<Rectangle>(Rect{0, 0, 40, 10}), "bar", true);
 
   for (const Point miss : {Point{150, 110}, Point{90, 170}}) player.tapAt(miss);

@@ -22,7 +22,7 @@ void KnownTexts::learn(const std::string& key, std::string text) {
 
 std::string KnownTexts::fill(std::string_view line) const {
   std::string filled;
-  for (std::size_t at = 0; (at = line.find('$')) != line.npos;) {
+  for (std::size_t at = 0; (at = line.find('$')) != std::string_view::npos;) {
     const std::string key(line.substr(at + 1, line.find_first_not_of("abcdefghijklmnopqrstuvwxyz_", at + 1) - at - 1));
     const auto text = texts_.find(key);
     filled.append(line.substr(0, at)).append(text == texts_.end() ? '$' + key : text->second);

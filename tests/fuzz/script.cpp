@@ -25,7 +25,7 @@ std::string expandRepeats(std::string_view line) {
   const auto open = line.find("<<");
   const auto colon = line.find(':', open);
   const auto close = line.find(">>", colon);
-  if (close == line.npos) return std::string(line);
+  if (close == std::string_view::npos) return std::string(line);
   const auto times = base::parseInteger(line.substr(open + 2, colon - open - 2)).value_or(1);
   return std::string(line.substr(0, open)) + repeated(line.substr(colon + 1, close - colon - 1), times) +
          expandRepeats(line.substr(close + 2));

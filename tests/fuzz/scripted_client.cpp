@@ -29,7 +29,7 @@ core::Config configOf(core::Edition edition) {
 
 void requireSound(std::string_view url) {
   const auto isPrintable = [](char c) { return c > ' ' && c <= '~'; };
-  require(url.starts_with(kHost) && url.find("..") == url.npos && std::ranges::all_of(url, isPrintable),
+  require(url.starts_with(kHost) && url.find("..") == std::string::npos && std::ranges::all_of(url, isPrintable),
           "no reply bends an address");
 }
 
@@ -91,7 +91,7 @@ void ScriptedClient::runFrame(Duration elapsed) {
 
 platform::NetworkEvent ScriptedClient::replyTo(std::string_view url) const {
   for (const auto& [path, reply] : replies_) {
-    if (url.find(path) != url.npos) return {.status = 200, .response = reply};
+    if (url.find(path) != std::string::npos) return {.status = 200, .response = reply};
   }
   return {.isError = true};
 }
@@ -128,7 +128,7 @@ bool ScriptedClient::takeFromPlayer(const Step& step) {
   if (device.native.alert() || device.native.indicatorShown) return false;
   if (step.word == "tap") return tapFirst(step.rest);
   if (step.word == "back") return app_->onBackKey();
-  if (const auto equals = step.rest.find('='); step.word == "type" && equals != step.rest.npos) {
+  if (const auto equals = step.rest.find('='); step.word == "type" && equals != std::string_view::npos) {
     return fill(step.rest.substr(0, equals), step.rest.substr(equals + 1));
   }
   if (const Step place(step.rest); step.word == "touch") tapAt({coordinateIn(place.word), coordinateIn(place.rest)});

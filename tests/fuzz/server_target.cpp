@@ -198,7 +198,7 @@ class Run {
     for (const fs::directory_entry& file : fs::directory_iterator(folder_.path() / "outbox", noOutbox)) {
       const std::string mail = base::readFile(file).value();
       const auto link = mail.rfind("reset_password?token=");
-      if (link != mail.npos) known_.learn("token", base::split(mail.substr(link), "=\r\n").at(1));
+      if (link != std::string::npos) known_.learn("token", base::split(mail.substr(link), "=\r\n").at(1));
       fs::remove(file);
     }
   }

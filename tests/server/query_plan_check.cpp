@@ -40,15 +40,16 @@ const auto kHook = reinterpret_cast<void (*)()>(traceConnection);
 
 bool needsCheck(std::string_view sql) {
   const auto begins = [sql](std::string_view verb) { return sql.starts_with(verb); };
-  const auto holds = [sql](std::string_view part) { return sql.find(part) != sql.npos; };
+  const auto holds = [sql](std::string_view part) { return sql.find(part) != std::string_view::npos; };
   constexpr std::string_view kVerbs[] = {"SELECT", "INSERT", "UPDATE", "DELETE"};
   return std::ranges::any_of(kVerbs, begins) && std::ranges::none_of(kExcused, holds);
 }
 
 // An automatic index is built by reading the whole table. What stands in brackets is a subquery's result.
 bool readsWholeTable(std::string_view step) {
-  if (step.find("AUTOMATIC") != step.npos) return true;
-  return step.starts_with("SCAN ") && !step.starts_with("SCAN (") && step.find("CONSTANT ROW") == step.npos;
+  if (step.find("AUTOMATIC") != std::string_view::npos) return true;
+  return step.starts_with("SCAN ") && !step.starts_with("SCAN (") &&
+         step.find("CONSTANT ROW") == std::string_view::npos;
 }
 
 }  // namespace

@@ -59,8 +59,9 @@ void writeTexture(const Texture& texture, const fs::path& folder, const Cache& c
 std::string describeImages(std::span<const Rendering> renderings) {
   std::vector<std::string> entries;
   for (const Rendering& image : renderings) {
-    if (image.picture->sheet.empty())
+    if (image.picture->sheet.empty()) {
       entries.push_back(fmt::format("{:?}: {{{}}}", image.picture->name, describe(image)));
+    }
   }
   return fmt::format("{{\n{}\n}}\n", fmt::join(entries, ",\n"));
 }

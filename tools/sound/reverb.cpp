@@ -74,8 +74,9 @@ Stereo reverb(const Stereo& signal, Seconds decay) {
   for (std::size_t i = 0; i < length; ++i) {
     for (std::size_t n = 0; n < paths.size(); ++n) echoes[n] = paths[n].receive();
     scatter(echoes);
-    for (std::size_t n = 0; n < paths.size(); ++n)
+    for (std::size_t n = 0; n < paths.size(); ++n) {
       paths[n].send(echoes[n] + (n % 2 == 0 ? hall.left : hall.right)[i] / 2);
+    }
     hall.left[i] = echoes[2];
     hall.right[i] = echoes[5];
   }

@@ -34,7 +34,9 @@ void RoundClock::warn(Warning warning) {
   game::TimeBar& bar = board_.timeBar();
   if (warning != Warning::First) bar.killTransitionTimer();
   if (warning != Warning::Second) bar.showTimeOutOverlay(warning == Warning::First);
-  if (warning != Warning::None) bar.transitionTBColor(bar.orange, bar.red, warning == Warning::First ? 500ms : 250ms);
+  if (warning != Warning::None) {
+    bar.transitionTBColor(game::TimeBar::orange, game::TimeBar::red, warning == Warning::First ? 500ms : 250ms);
+  }
   warning_ = warning;
 }
 
