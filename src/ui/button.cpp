@@ -8,6 +8,7 @@ namespace uix {
 namespace {
 
 constexpr float kDescriptionDrop = 14;
+constexpr float kDescriptionShift = -3;
 constexpr float kPressDepth = 1.5;
 // A raised button has a lip beneath its face, so its label sits a little above the middle.
 constexpr float kLabelLift = 1;
@@ -31,6 +32,7 @@ ShadowText::Options descriptionOptions(const Button::Options& options) {
   description.string = options.description;
   description.font = core::normal;
   description.fontSize = 9;
+  description.position.x += kDescriptionShift;
   description.position.y += kDescriptionDrop;
   return description;
 }
