@@ -31,7 +31,8 @@ StockWells::StockWells(Group& parent, const Context& ui, Point lives, Point bram
 void StockWells::update() {
   if (!isAlive()) return;
   const core::Inventory stock = ui_.state.user ? ui_.state.user->inventory : core::Inventory();
-  showLives(stock.lives);
+  // The paid edition's lives are always "∞", and its heart beats on undisturbed.
+  if (!ui_.config.is_premium || livesValue_.children().empty()) showLives(stock.lives);
   showBrambits(stock.brambits);
 }
 
