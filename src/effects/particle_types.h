@@ -39,6 +39,7 @@ inline constexpr engine::ParticleType kLightSmoke{
     .alpha = {.start = 0, .rise = 1.5, .fall = -0.5, .turnsAfter = 500ms},
     .scale = {.start = 0.5, .variation = 0.5, .rise = 1, .fall = 0.01F, .turnsAfter = 500ms},
     .lifeTime = 3s,
+    .diesOffScreen = true,
 };
 
 inline constexpr engine::ParticleType kElectricSparks{
@@ -53,6 +54,7 @@ inline constexpr engine::ParticleType kElectricSparks{
     .alpha = {.start = 1, .fall = -1, .turnsAfter = 250ms},
     .scale = {.start = 0.2F, .variation = 0.3F, .fall = -1, .turnsAfter = 500ms},
     .lifeTime = 4s,
+    .diesOffScreen = true,
     .blend = platform::Blend::Additive,
 };
 
