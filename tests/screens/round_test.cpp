@@ -208,6 +208,20 @@ TEST_F(RoundTest, TheMultiplierDropsEveryFifteenSeconds) {
   EXPECT_EQ(board().getRoundScores().result.result, 400 + 1800);
 }
 
+TEST_F(RoundTest, TheEndOfARoundPutsTheMultiplierBackWithoutAFlash) {
+  start({"Ro", "Bo", "Po B# R^ B# B# .. B#", "P# G* G# G^ R* Go B* B^"});
+  makeLines();
+  advance(3s);
+  const int flashes = device.mixer.timesPlayed("MultiplierFlash");
+  EXPECT_TRUE(seesPicture("game/multiplier_x2"));
+  quit();
+  advance(2s);
+  EXPECT_THAT(turns(), SizeIs(1));
+  EXPECT_TRUE(seesPicture("game/multiplier_x1"));
+  EXPECT_FALSE(seesPicture("game/multiplier_bar_segment"));
+  EXPECT_EQ(device.mixer.timesPlayed("MultiplierFlash"), flashes);
+}
+
 // Each swap of the bottom row's middle clears that row as two lines, and the next such row falls into its place.
 TEST_F(RoundTest, PopupsTakeTurnsAndTheTopMultiplierIsAnAchievement) {
   const std::string row = "Go G* G# R^ G^ Ro R* R#";

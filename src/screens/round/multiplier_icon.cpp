@@ -35,6 +35,13 @@ void MultiplierIcon::setValue(int value) {
   audio_.PlaySFX(core::Sound::MULTIPLIER_FLASH);
 }
 
+void MultiplierIcon::reset() {
+  runningDown_.cancel();
+  ring_.isVisible = false;
+  loop_.stop();
+  icon_.showFrame(1);
+}
+
 void MultiplierIcon::decay() {
   setValue(getValue() - 1);
   icon_.alpha = 0;

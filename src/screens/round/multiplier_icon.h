@@ -16,6 +16,8 @@ class MultiplierIcon : public engine::Group {
   // Any value above 1 starts the ring afresh.
   void setValue(int value);
   int getValue() const { return icon_.frameNumber(); }
+  // Back to 1 without a flash, the ring stopped and hidden.
+  void reset();
 
  private:
   void decay();

@@ -109,7 +109,7 @@ void Round::endRound() {
   phase_ = Phase::Ended;
   ui_.audio.StopAllSFX();
   board_.clear();
-  header_.multiplierIcon.setValue(1);
+  header_.multiplierIcon.reset();
   toolbox_.resetToolbox();
   options_.onEnded(board_.getRoundScores());
 }
