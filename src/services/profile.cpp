@@ -85,6 +85,8 @@ void Profile::changePassword(const std::string& oldPassword, const std::string& 
 void Profile::merge(const std::string& oldName, const std::string& oldPassword) {
   const auto onReply = [this](const ServerReply& reply) {
     if (!reply.has("success")) return notifyError(ui_, reply.error().value_or(generalFailure()));
+    // The joined account stays the active one, with its last sign-in as it was.
+    session_.edit([](core::UserRecord&) {});
     const core::UserRecord& user = session_.user();
     notifySuccess(ui_, core::t("alert.accounts_merged_successfully", {{"username", user.user_name}}));
     ui_.settings.merged += user.id + ' ';
