@@ -43,8 +43,9 @@ void Achievements::Init() {
     signedIn_ = signedIn;
     if (signedIn) ui_.platform.gameNetwork.loadAchievements(onLoaded);
   }));
+  // A reply without a list says that the server holds none.
   requestStatistics(
-      [this](const ServerReply& reply) { serverList_ = base::asTexts(reply["achievements"]).value_or(serverList_); });
+      [this](const ServerReply& reply) { serverList_ = base::asTexts(reply["achievements"]).value_or(Ids()); });
 }
 
 void Achievements::Unlock(bool force) {
