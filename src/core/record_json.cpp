@@ -35,10 +35,11 @@ auto listOf(const Json& list, Read read) {
 }
 
 TileRecord tileFrom(const Json& value) {
+  // A tile that names no symbol is a circle, and one that names no colour is green.
   return {.round = count(value, "round"),
           .position = count(value, "position"),
-          .symbol = count(value, "symbol"),
-          .color = count(value, "color"),
+          .symbol = countAt(value, "symbol").value_or(1),
+          .color = countAt(value, "color").value_or(1),
           .isLocked = count(value, "isLocked") != 0,
           .id = text(value, "id")};
 }

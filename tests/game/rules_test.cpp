@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "core/record_json.h"
 #include "game/engraving_set.h"
 #include "game/time_bar.h"
 #include "support/board_text.h"
@@ -79,6 +81,16 @@ TEST(Deck, DropsRecordsThatCannotBePlaced) {
   ASSERT_EQ(placed.size(), 1U);
   EXPECT_EQ(placed[0].cell, (Cell{8, 8}));
   EXPECT_EQ(support::wordOf(placed[0].kind), "R^");
+}
+
+TEST(Deck, TakesATileThatNamesNoKindForAGreenCircle) {
+  const auto game = core::gameFrom(base::Json::parse(
+      R"({"id":"g1","tiles":[{"round":1,"position":1,"color":3},{"round":1,"position":2,"symbol":"2"},
+                             {"round":1,"position":3}]})"));
+  ASSERT_TRUE(game);
+  std::vector<std::string> words;
+  for (const Placement& placement : placementsOf(game->tiles, 1)) words.push_back(support::wordOf(placement.kind));
+  EXPECT_THAT(words, ElementsAre("Ro", "G*", "Go"));
 }
 
 TEST(EngravingSet, IsCompletedOnlyByEverySymbolAsOftenAsItHoldsIt) {
