@@ -1,5 +1,6 @@
 #include "modals/modal_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ui/shade.h"
@@ -18,7 +19,12 @@ ModalWindow::ModalWindow(Group& parent, ModalStack& modals, Options options)
   newShade(ui, *this, 0.8F).toBack();
   addBody(ui);
   addHeader(ui, options.title);
-  window_.place(kCenter, toLocal(ui.device.center() + Point{0, 10}));
+  // 10 below the centre, except where a 480-point screen would then cut off the footer's rim and shadow.
+  constexpr float kFooterOverhang = 3;
+  const Rect box = window_.bounds();
+  const float below =
+      std::min(10.0F, ui.device.screenB - kFooterOverhang - ui.device.centerY - (box.bottom() - box.center().y));
+  window_.place(kCenter, toLocal(ui.device.center() + Point{0, below}));
   modals.push(*this);
 }
 
