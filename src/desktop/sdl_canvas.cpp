@@ -1,5 +1,7 @@
 #include "desktop/sdl_canvas.h"
 
+#include <utility>
+
 #include <malloc.h>
 
 #include "desktop/pictures.h"
@@ -43,7 +45,7 @@ void givePicturesBackToTheSystem() {
 }  // namespace
 
 SdlCanvas::SdlCanvas(Window& window, std::filesystem::path fontFolder)
-    : window_(window), typesetter_(std::move(fontFolder)) {
+    : window_(window), typesetter_(std::move(fontFolder)), softLayer_(window.renderer()) {
   givePicturesBackToTheSystem();
 }
 
@@ -70,6 +72,10 @@ void SdlCanvas::draw(const platform::Texture* texture, platform::Blend blend,
                          {std::clamp(uv.x, 0.0F, 1.0F), std::clamp(uv.y, 0.0F, 1.0F)}});
   }
 
+  // Opened by the first drawing, so that an empty layer costs nothing. A renderer without one draws straight on.
+  if (std::exchange(wantsSoftLayer_, false)) drawsOnSoftLayer_ = softLayer_.open();
+  if (drawsOnSoftLayer_) softLayer_.take(vertices_);
+
   const auto* source = static_cast<const SdlTexture*>(texture);
   SDL_Texture* handle = source ? source->handle.get() : nullptr;
   const SDL_BlendMode mode = blendModeFor(source, blend, vertices);
@@ -80,6 +86,15 @@ void SdlCanvas::draw(const platform::Texture* texture, platform::Blend blend,
   }
   SDL_RenderGeometry(&window_.renderer(), handle, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+void SdlCanvas::beginSoftLayer() {
+  wantsSoftLayer_ = true;
+}
+
+void SdlCanvas::endSoftLayer() {
+  if (drawsOnSoftLayer_) softLayer_.close();
+  wantsSoftLayer_ = drawsOnSoftLayer_ = false;
 }
 
 void SdlCanvas::forgetIdleTexts() {

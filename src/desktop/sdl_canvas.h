@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "desktop/half_resolution_layer.h"
 #include "desktop/typesetter.h"
 #include "desktop/window.h"
 #include "platform/canvas.h"
@@ -21,6 +22,8 @@ class SdlCanvas : public platform::Canvas {
   platform::RenderedText renderText(std::string_view line, platform::Font font, float pixelsPerPoint) override;
   void draw(const platform::Texture* texture, platform::Blend blend, std::span<const platform::Vertex> vertices,
             std::span<const int> indices) override;
+  void beginSoftLayer() override;
+  void endSoftLayer() override;
 
  private:
   // The line, the font's name and size, and the pixels to a point.
@@ -35,6 +38,9 @@ class SdlCanvas : public platform::Canvas {
   std::map<TextKey, platform::RenderedText> texts_;
   int textsSinceSweep_ = 0;
   std::vector<SDL_Vertex> vertices_;
+  HalfResolutionLayer softLayer_;
+  bool wantsSoftLayer_ = false;
+  bool drawsOnSoftLayer_ = false;
 };
 
 }  // namespace desktop

@@ -183,6 +183,16 @@ void Painter::use(const platform::Texture* texture, Blend blend) {
   blend_ = blend;
 }
 
+void Painter::beginSoftLayer() {
+  flush();
+  canvas_.beginSoftLayer();
+}
+
+void Painter::endSoftLayer() {
+  flush();
+  canvas_.endSoftLayer();
+}
+
 void Painter::flush() {
   if (!indices_.empty()) canvas_.draw(texture_, blend_, vertices_, indices_);
   vertices_.clear();

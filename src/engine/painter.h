@@ -50,6 +50,10 @@ class Painter {
 
   void flush();
 
+  // What is drawn between the two goes to the canvas's soft layer.
+  void beginSoftLayer();
+  void endSoftLayer();
+
  private:
   using Vertex = platform::Vertex;
 

@@ -27,7 +27,8 @@ Board::Board(Group& parent, Options options)
       engravings_(add<Engravings>(ui_, deck_)),
       slots_(add<Slots>(ui_, [this](Cell cell) { onSlotTouch(cell); })),
       effectsGroup_(add<Group>()),
-      tiles_(add<Tiles>({ui_, slots_, effectsGroup_, deck_, [this](Cell cell) { onTileTouch(cell); }})),
+      light_(effectsGroup_.add<engine::SoftLayer>()),
+      tiles_(add<Tiles>({ui_, slots_, effectsGroup_, light_, deck_, [this](Cell cell) { onTileTouch(cell); }})),
       timeBar_(add<TimeBar>(ui_, effectsGroup_)),
       freeMove_(ui_.audio, slots_),
       moves_(add<Moves>({.audio = ui_.audio,
@@ -44,7 +45,7 @@ Board::Board(Group& parent, Options options)
   slots_.position = tiles_.position = effectsGroup_.position = kGridOrigin;
   tiles_.toFront();
   effectsGroup_.toFront();
-  effects::explosion::init(*this);
+  effects::explosion::init(*this, light_);
   effects::initTextEffect(*this);
   after(600ms, [this] { ui_.audio.PlaySFX(core::Sound::TILE_ENTRY); });
   tiles_.AnimateEntry(options_.tiles, [this] { engravings_.setEngravings([this] { delayedStartup(); }); });

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/soft_layer.h"
 #include "game/moves.h"
 #include "game/offline_game.h"
 #include "game/time_bar.h"
@@ -81,6 +82,7 @@ class Board : public engine::Group {
   Engravings& engravings_;
   Slots& slots_;
   Group& effectsGroup_;
+  engine::SoftLayer& light_;
   Tiles& tiles_;
   TimeBar& timeBar_;
 

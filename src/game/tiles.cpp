@@ -134,7 +134,7 @@ void Tiles::Explode(Cell cell) {
   Tile& tile = *registry_[cell];
   if (tile.preserved) return tile.hypercharge();
   const auto burst = options_.ui.settings.lowfx == 1 ? effects::explosion::small : effects::explosion::normal;
-  burst(options_.effects, tile.position);
+  burst(options_.effects, options_.light, tile.position);
   lift(tile);
   tile.remove();
 }
@@ -142,7 +142,7 @@ void Tiles::Explode(Cell cell) {
 void Tiles::discharge(Tile& tile) {
   tile.preserved = false;
   tile.shake();
-  effects::newFlash(options_.effects, {.position = tile.position, .isShort = true});
+  effects::newFlash(options_.light, {.position = tile.position, .isShort = true});
 }
 
 void Tiles::ShowScore(const Cells& line, int points) {

@@ -23,6 +23,8 @@ class Tiles : public engine::Group {
     Slots& slots;
     // In front of the tiles, with the same origin.
     Group& effects;
+    // The flares, under the rest of the effects.
+    Group& light;
     platform::Random& deck;
     std::function<void(Cell)> onTileTouch;
   };

@@ -57,6 +57,13 @@ class Canvas {
   // Triangles, three indices each. Without a texture they take their vertices' colours alone.
   virtual void draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices,
                     std::span<const int> indices) = 0;
+
+  // Until the matching end, additive drawing may go to a layer of half the resolution, which is then added to what was
+  // drawn before as one picture. Soft light looks the same so, and fills a quarter of the pixels: a burst of flares
+  // that overlap twenty times over is otherwise what a frame spends most on. Layers do not nest. Drawing straight on
+  // is the same but for the cost.
+  virtual void beginSoftLayer() {}
+  virtual void endSoftLayer() {}
 };
 
 }  // namespace platform

@@ -1,12 +1,15 @@
 #include "desktop/desktop.h"
 
+#include <algorithm>
 #include <thread>
 
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "base/files.h"
 #include "core/device.h"
 #include "desktop/event_loop.h"
+#include "desktop/sdl.h"
 
 namespace desktop {
 namespace {
@@ -87,6 +90,52 @@ TEST_F(Headless, ATouchLandsWhereThePointIsDrawn) {
   };
   EXPECT_TRUE(isLit({121, 101, 1, 1}));
   EXPECT_FALSE(isLit({118, 101, 1, 1}) || isLit({121, 98, 1, 1}));
+}
+
+TEST_F(Headless, SoftLightLooksAsIfItWereDrawnStraightOn) {
+  resize(840, 1080);
+  const auto file = folder.path() / "light.png";
+  const Surface light = newSurface(8, 8);
+  SDL_FillRect(light.get(), nullptr, 0x80FF8040);
+  IMG_SavePNG(light.get(), file.c_str());
+  const auto texture = desktop.canvas.loadTexture(file);
+  ASSERT_TRUE(texture);
+
+  const auto fill = [&](Rect area, const platform::Texture* picture, platform::Blend blend) {
+    const std::array corners{platform::Vertex{area.at(kTopLeft), kWhite, {0, 0}},
+                             platform::Vertex{area.at(kTopRight), kWhite, {1, 0}},
+                             platform::Vertex{area.at(kBottomRight), kWhite, {1, 1}},
+                             platform::Vertex{area.at(kBottomLeft), kWhite, {0, 1}}};
+    desktop.canvas.draw(picture, blend, corners, std::array{0, 1, 2, 0, 2, 3});
+  };
+  const auto showLight = [&](Rect lit, bool soft) {
+    desktop.window.beginFrame();
+    if (soft) desktop.canvas.beginSoftLayer();
+    fill(lit, texture.get(), platform::Blend::Additive);
+    if (soft) desktop.canvas.endSoftLayer();
+  };
+  const auto colourAt = [&](Point point) {
+    const Point pixel = desktop.window.viewport().toPixels(point);
+    const SDL_Rect area{static_cast<int>(pixel.x), static_cast<int>(pixel.y), 1, 1};
+    std::array<Uint8, 4> colour{};
+    SDL_RenderReadPixels(&desktop.window.renderer(), &area, SDL_PIXELFORMAT_ARGB8888, colour.data(), 4);
+    return colour;
+  };
+  const auto near = [](std::array<Uint8, 4> a, std::array<Uint8, 4> b) {
+    return std::ranges::equal(a, b, [](int x, int y) { return std::abs(x - y) <= 2; });
+  };
+
+  showLight({20, 20, 40, 40}, false);
+  const auto lit = colourAt({40, 40});
+  const auto unlit = colourAt({100, 100});
+  ASSERT_FALSE(near(lit, unlit));
+  showLight({20, 20, 40, 40}, true);
+  EXPECT_TRUE(near(colourAt({40, 40}), lit));
+  EXPECT_TRUE(near(colourAt({100, 100}), unlit));
+  // Last frame's light is gone from the layer.
+  showLight({80, 80, 40, 40}, true);
+  EXPECT_TRUE(near(colourAt({40, 40}), unlit));
+  EXPECT_TRUE(near(colourAt({100, 100}), lit));
 }
 
 TEST_F(Headless, AnAlertKeepsAllInputFromTheApp) {

@@ -37,10 +37,10 @@ TEST(Background, BubblesStopAndComeBackButNeverRiseOnAndroid) {
 TEST(Bursts, CleanUpAfterThemselvesAndLeaveTheGamesChanceAlone) {
   support::Sandbox phone;
   platform::Random untouched = phone.device.random;
-  explosion::small(phone.root(), {100, 100});
+  explosion::small(phone.root(), phone.root(), {100, 100});
   EXPECT_EQ(particlesIn(phone.root()), 1U);
   newFlash(phone.root(), {.position = {100, 100}});
-  explosion::normal(phone.root(), {100, 100});
+  explosion::normal(phone.root(), phone.root(), {100, 100});
   phone.advance(400ms);
   EXPECT_EQ(particlesIn(phone.root()), 1U + 2 + 10);
   phone.advance(2600ms);
@@ -52,7 +52,7 @@ TEST(Bursts, LookTheSameAtEveryFrameRate) {
   const auto cornersAfterHalfASecond = [](Duration frameTime) {
     support::Sandbox phone;
     phone.frameTime = frameTime;
-    explosion::normal(phone.root(), {160, 200});
+    explosion::normal(phone.root(), phone.root(), {160, 200});
     phone.advance(500ms);
     phone.stage().draw();
     std::vector<Point> corners;

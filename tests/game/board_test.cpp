@@ -299,7 +299,7 @@ TEST_F(BoardTest, EngravingsLightAgainUnlessOneResultMatchedThemAll) {
 
 TEST_F(BoardTest, ANewTileWhoseSlotIsTakenIsDiscarded) {
   auto& slots = root().add<Slots>(ui(), [](Cell) {});
-  auto& tiles = root().add<Tiles>({ui(), slots, root(), device.random});
+  auto& tiles = root().add<Tiles>({ui(), slots, root(), root(), device.random});
   tiles.AddReplacementTiles(support::placementsOf({".. Go"}), [] {});
   tiles.AddReplacementTiles(support::placementsOf({"R* R* R*"}), [] {});
   EXPECT_THAT(support::textOf(tiles.layout()), ElementsAre("R* Go R*"));
