@@ -35,6 +35,7 @@ void Matches::startRound(const GameRecord& game, std::function<void(const RoundS
 RoundStart Matches::storeRoundStart(const ServerReply& reply) {
   using Outcome = RoundStart::Outcome;
   const std::string error = reply.error().value_or(generalFailure());
+  if (!reply.isDecoded()) return {.outcome = Outcome::Failed, .error = error, .isDecoded = false};
   if (reply.has("out_of_sync")) {
     auto game = store(reply);
     return {game ? Outcome::OutOfSync : Outcome::Failed, error, std::move(game)};

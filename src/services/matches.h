@@ -36,6 +36,8 @@ struct RoundStart {
   std::string error;
   // With OutOfSync: the match as the server has it.
   std::optional<core::GameRecord> game;
+  // False when the reply could not be read at all, so that the server's answer is unknown.
+  bool isDecoded = true;
 };
 
 // The requests about one match. Each stores its reply and then calls its listener, which the caller guards; none is

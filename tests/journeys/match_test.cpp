@@ -160,6 +160,31 @@ TEST(Match, SendsOneStartHoweverOftenTheButtonIsTapped) {
   EXPECT_EQ(stockOf(alice).lives, 4);
 }
 
+TEST(Match, ARefusedStartStaysDimmedButOneThatMadeNoSenseDoesNot) {
+  auto [world, alice, bob] = Rivals();
+  alice.device.http.peer = nullptr;
+  const auto startButtonAlpha = [&alice] {
+    float alpha = 1;
+    for (const engine::Node* node = alice.findTexts("START GAME").at(0); node; node = node->parent()) {
+      alpha *= node->alpha;
+    }
+    return alpha;
+  };
+
+  alice.tap("START GAME");
+  waitUntilStartIsSent(alice);
+  alice.device.http.reply("/round_started", R"({"error": "Not now."})");
+  waitToSee(alice, "Not now.");
+  EXPECT_FLOAT_EQ(startButtonAlpha(), 0.5F);
+
+  alice.tap("START GAME");
+  waitUntil(alice, [&] { return startsSentBy(alice) == 2; });
+  alice.device.http.reply("/round_started", "<html>Bad Gateway</html>");
+  alice.advance(1100ms);
+  EXPECT_FLOAT_EQ(startButtonAlpha(), 1);
+  EXPECT_TRUE(alice.isOn(scene::kMatch));
+}
+
 TEST(Match, AStartThatComesTooLateIsStoredButOpensNoRound) {
   auto [world, alice, bob] = Rivals(kFree, kFree);
   disturb(world, "/round_started", {.delay = 1s});

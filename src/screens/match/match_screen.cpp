@@ -148,7 +148,9 @@ void MatchScreen::startGame(RoundRow& row) {
     ui_.audio.PlaySFX(core::Sound::LIFE_SPENT);
     row.flashHeart();
     spendingLife_ = after(1050ms, [=, this, &row] {
-      if (reply.outcome == services::RoundStart::Outcome::Failed) row.undim();
+      // The server's refusal leaves the button dimmed until the screen is built again. A reply that made no sense
+      // tells nothing, so the button looks ready again.
+      if (!reply.isDecoded) row.undim();
       roundStarted(reply, round);
     });
   });
