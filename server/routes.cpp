@@ -66,7 +66,6 @@ constexpr Route kRoutes[] = {
 
     {"POST", "/facebook/connect", social::connect, kTls},
     {"POST", "/facebook/update", social::update, kTls | kSignature},
-    {"POST", "/facebook/merge", social::merge, kTls | kSignature},
     {"POST", "/facebook/create_game", social::createGame, kSignature},
 
     {"POST", "/purchases/brambits", stock::buyBrambits, kTls | kSignature},

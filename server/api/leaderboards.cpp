@@ -78,19 +78,6 @@ void gainExperience(Context& context, User& user, std::int64_t gain) {
   post(context, Board::Experience, user.id, user.weekExperience);
 }
 
-void inherit(Context& context, User& heir, const User& old) {
-  const std::int64_t week = weekOf(context.now);
-  for (const BoardInfo& info : kBoards) {
-    const auto score = context.db.first<std::int64_t>(
-        "DELETE FROM leaders WHERE week = ? AND board = ? AND user_id = ? RETURNING score",
-        {week, numberOf(info.board), old.id});
-    post(context, info.board, heir.id, score.value_or(0));
-  }
-  const std::int64_t thisWeek = old.week == week ? old.weekExperience : 0;
-  gainExperience(context, heir, thisWeek);
-  heir.experience += old.experience - thisWeek;
-}
-
 void addTo(base::Json& reply, Context& context) {
   for (const BoardInfo& info : kBoards) reply[info.key] = base::Json::array();
   Rows rows = context.db.query(

@@ -19,9 +19,6 @@ void post(Context& context, Board board, const std::string& userId, std::int64_t
 // The caller saves the user.
 void gainExperience(Context& context, User& user, std::int64_t gain);
 
-// Gives `heir` the experience and the scores of an account that is about to go. The caller saves the heir.
-void inherit(Context& context, User& heir, const User& old);
-
 // Adds `blr`, `blg`, `ble` and `bl_reset`.
 void addTo(base::Json& reply, Context& context);
 

@@ -1,15 +1,12 @@
 #include "server/api/social.h"
 
-#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "base/ranges.h"
 #include "base/text.h"
 #include "server/api/accounts.h"
 #include "server/api/invitations.h"
-#include "server/api/leaderboards.h"
 #include "server/api/matches.h"
-#include "server/api/passwords.h"
 #include "server/api/stock.h"
 #include "server/data/names.h"
 
@@ -45,24 +42,6 @@ void reannounceMatches(Call& call, const User& user) {
   }
 }
 
-void moveMatches(Call& call, const User& old) {
-  // Nobody plays against themselves.
-  call.db.run(
-      "DELETE FROM matches WHERE id IN (SELECT match_id FROM seats WHERE user_id = ?"
-      " INTERSECT SELECT match_id FROM seats WHERE user_id = ?)",
-      {old.id, call.user.id});
-  reannounceMatches(call, old);
-  call.db.run("UPDATE seats SET user_id = ? WHERE user_id = ?", {call.user.id, old.id});
-}
-
-void absorb(User& user, const User& old) {
-  user.premium = user.premium || old.premium;
-  user.inventory.brambits += old.inventory.brambits;
-  for (const Item& item : kItems) user.inventory.*item.count += old.inventory.*item.count;
-  user.achievements.insert(old.achievements.begin(), old.achievements.end());
-  user.redeems.insert(old.redeems.begin(), old.redeems.end());
-}
-
 }  // namespace
 
 Outcome connect(Call& call) {
@@ -86,21 +65,6 @@ Outcome update(Call& call) {
     invitations::reannounce(call, call.user);
   }
   return accounts::profileReply(call.user, "Your profile has been updated.");
-}
-
-Outcome merge(Call& call) {
-  requireSocialAccount(call);
-  const passwords::Claim claim{.name = call.text("user_name"), .password = call.text("password")};
-  return passwords::afterChecking(call, claim, [](Call& checked, const User& old) {
-    moveMatches(checked, old);
-    invitations::reannounce(checked, old);
-    absorb(checked.user, old);
-    leaderboards::inherit(checked, checked.user, old);
-    saveUser(checked.db, checked.user);
-    checked.db.run("DELETE FROM users WHERE id = ?", {old.id});
-    checked.log(fmt::format("user {} was merged into {}", old.id, checked.user.id));
-    return reply({{"success", true}});
-  });
 }
 
 Outcome createGame(Call& call) {

@@ -7,7 +7,6 @@ namespace server::social {
 
 Outcome connect(Call& call);
 Outcome update(Call& call);
-Outcome merge(Call& call);
 Outcome createGame(Call& call);
 
 // Refuses the request when the server has none.

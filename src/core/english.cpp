@@ -13,7 +13,6 @@ struct Entry {
 constexpr Entry _en[] = {
     {"date", "%d '%m' %H:%M"},
 
-    {"alert.accounts_merged_successfully", "Your accounts are now one, %{username}!"},
     {"alert.android_photo_browse_message",
      "Pick a picture that is stored on this device. Pictures in online albums may not load."},
     {"alert.android_photo_browse_title", "Choose a Picture"},
@@ -41,8 +40,6 @@ constexpr Entry _en[] = {
     {"alert.lowfx_message",
      "Reduced effects make explosions smaller and still the background during a round. This helps on slower devices."},
     {"alert.lowfx_title", "Reduced Effects"},
-    {"alert.merge_message", "Your old account's games will move to this account. This cannot be undone. Go ahead?"},
-    {"alert.merge_title", "Merge Accounts"},
     {"alert.must_write_something_message", "You must write something..."},
     {"alert.network_error", "The server could not be reached. Check your connection and try again."},
     {"alert.network_error_message", "The server does not answer. Check your connection, then retry."},
@@ -83,8 +80,6 @@ constexpr Entry _en[] = {
     {"btn.login_facebook_description", "Play against people you know"},
     {"btn.login_username_password", "Sign in with a user name"},
     {"btn.login_username_password_description", "Or make a new account in seconds"},
-    {"btn.merge_uppercase", "MERGE"},
-    {"btn.no", "No"},
     {"btn.ok", "OK"},
     {"btn.request_new_password", "Request Password"},
     {"btn.reset", "Reset"},
@@ -94,7 +89,6 @@ constexpr Entry _en[] = {
     {"btn.send", "Send"},
     {"btn.set_password", "Set Password"},
     {"btn.try_again", "Try Again"},
-    {"btn.yes_go", "Yes, go!"},
 
     {"facebook.challenge_now", "Challenge now"},
     {"facebook.friend_invited_description",
@@ -145,7 +139,6 @@ constexpr Entry _en[] = {
     {"placeholder.only_password", "Password"},
     {"placeholder.user_or_email", "User name or email"},
     {"placeholder.username", "User name"},
-    {"placeholder.your_old_username", "Your old user name"},
 
     {"profile_modal.camera_button", "Camera"},
     {"profile_modal.exp_n_stats_button", "Achievements"},
@@ -200,7 +193,6 @@ constexpr Entry _en[] = {
 
     {"title.chat", "Chat"},
     {"title.friends", "Friends"},
-    {"title.merge", "Merge Accounts"},
     {"title.statistics", "Statistics"},
 
     {"twitter.default_message", "Can you beat me at Bramblix? My name there is %{me}."},

@@ -31,13 +31,6 @@ void Invitations::ChallengeRandom(std::function<void(bool)> onSuccess) {
                      });
 }
 
-void Invitations::EmailInvitation(const std::string& email) {
-  const base::Form form = session_.form().add("invited", email).add("version", core::api_version);
-  net_.RequestSigned(net_.server("invitations/invite_by_email"), form, [this](const ServerReply& reply) {
-    if (!showFailure(reply, "alert.unable_to_invite")) notifySuccess(ui_, reply.message());
-  });
-}
-
 void Invitations::accept(const std::string& invitationId, std::function<void()> onRemoved) {
   const auto onReply = [this, invitationId, onRemoved = std::move(onRemoved)](const ServerReply& reply) {
     if (reply.isError() || showFailure(reply, "notification.unable_complete_request")) return;

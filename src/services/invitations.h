@@ -19,8 +19,6 @@ class Invitations {
   // Only after a success: either the request waits among the invitations, or a match was made. The caller polls.
   void ChallengeRandom(std::function<void(bool isWaiting)> onSuccess);
 
-  void EmailInvitation(const std::string& email);
-
   // `onRemoved` comes when the invitation has left the cache. Accepting polls for the match; the other two show the
   // activity indicator.
   void accept(const std::string& invitationId, std::function<void()> onRemoved);

@@ -5,15 +5,9 @@
 
 namespace services {
 
-Profile::Profile(const uix::Context& ui, engine::SceneManager& scenes, Session& session, Net& net, S3Helper& s3Helper,
-                 PictureCache& pictures, const PasswordFile& passwords)
-    : ui_(ui),
-      scenes_(scenes),
-      session_(session),
-      net_(net),
-      s3Helper_(s3Helper),
-      pictures_(pictures),
-      passwords_(passwords) {}
+Profile::Profile(const uix::Context& ui, Session& session, Net& net, S3Helper& s3Helper, PictureCache& pictures,
+                 const PasswordFile& passwords)
+    : ui_(ui), session_(session), net_(net), s3Helper_(s3Helper), pictures_(pictures), passwords_(passwords) {}
 
 void Profile::update(const ProfileChange& change, std::function<void()> onPictureSettled) {
   const auto pictureFailed = std::make_shared<bool>(false);
@@ -80,21 +74,6 @@ void Profile::changePassword(const std::string& oldPassword, const std::string& 
   net_.AsyncSigned(net_.secure("users/change_password"),
                    session_.form().add("old_password", oldPassword).add("new_password", newPassword), onReply,
                    {.raw = true});
-}
-
-void Profile::merge(const std::string& oldName, const std::string& oldPassword) {
-  const auto onReply = [this](const ServerReply& reply) {
-    if (!reply.has("success")) return notifyError(ui_, reply.error().value_or(generalFailure()));
-    // The joined account stays the active one, with its last sign-in as it was.
-    session_.edit([](core::UserRecord&) {});
-    const core::UserRecord& user = session_.user();
-    notifySuccess(ui_, core::t("alert.accounts_merged_successfully", {{"username", user.user_name}}));
-    ui_.settings.merged += user.id + ' ';
-    ui_.settings.write();
-    goThroughTransit(scenes_, core::scene::kGames);
-  };
-  net_.RequestSigned(net_.secure("facebook/merge"),
-                     session_.form().add("user_name", oldName).add("password", oldPassword), onReply, Indicator::Shown);
 }
 
 // A change that the server has accepted counts as a fresh sign-in.

@@ -24,8 +24,8 @@ struct ProfileChange {
 // every notification and alert about the outcome are done here.
 class Profile {
  public:
-  Profile(const uix::Context& ui, engine::SceneManager& scenes, Session& session, Net& net, S3Helper& s3Helper,
-          PictureCache& pictures, const PasswordFile& passwords);
+  Profile(const uix::Context& ui, Session& session, Net& net, S3Helper& s3Helper, PictureCache& pictures,
+          const PasswordFile& passwords);
 
   // The request and the picture go side by side, but whatever the server answers is handled after the picture.
   // `onPictureSettled` comes when the upload or the deletion has worked, so that it is no longer pending. Guard it.
@@ -35,9 +35,6 @@ class Profile {
   void saveEmail(const std::string& email);
   void changePassword(const std::string& oldPassword, const std::string& newPassword);
 
-  // Joins an older account into this social one, and rebuilds the games list.
-  void merge(const std::string& oldName, const std::string& oldPassword);
-
  private:
   void writePicture(const ProfileChange& change, S3Helper::Completion onDone);
   void afterPictureWrites(std::function<void()> handle);
@@ -45,7 +42,6 @@ class Profile {
   void saveUser(const std::function<void(core::UserRecord&)>& change);
 
   const uix::Context& ui_;
-  engine::SceneManager& scenes_;
   Session& session_;
   Net& net_;
   S3Helper& s3Helper_;

@@ -25,7 +25,7 @@ Services::Services(const uix::Context& ui, engine::SceneManager& scenes, base::H
                iap.creditWaiting();
              }),
       account(ui, scenes, db, session, net, poll, live, face, achievements),
-      profile(ui, scenes, session, net, s3Helper, pictures, passwords),
+      profile(ui, session, net, s3Helper, pictures, passwords),
       invitations(ui, db, session, net, poll),
       offlineGame(ui),
       soloRounds(ui, scenes, session, net, offlineGame),

@@ -1,7 +1,5 @@
 #include "ui/animations.h"
 
-#include "effects/flash.h"
-
 namespace uix {
 namespace {
 
@@ -34,10 +32,6 @@ RestingSprite& newRestingSprite(const Context& ui, engine::Group& parent, const 
 
 Coin::Coin(engine::Group& parent, const Context& ui, const Options& options)
     : RestingSprite(parent, ui, spriteOptions(options, ui.platform.random)) {}
-
-void Coin::flash() {
-  if (isAlive()) effects::newFlash(*parent(), {.position = position + Point{width(), height()} * 0.25F});
-}
 
 Coin& newCoin(const Context& ui, engine::Group& parent, const Coin::Options& options) {
   return parent.add<Coin>(ui, options);

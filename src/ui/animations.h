@@ -44,8 +44,6 @@ class Coin : public RestingSprite {
   };
 
   Coin(engine::Group& parent, const Context& ui, const Options& options);
-
-  void flash();
 };
 
 Coin& newCoin(const Context& ui, engine::Group& parent, const Coin::Options& options);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/shapes.h"
+#include "ui/pressable.h"
 #include "ui/text.h"
 
 namespace uix {

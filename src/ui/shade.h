@@ -8,7 +8,4 @@ namespace uix {
 // A black rectangle over the whole visible screen that takes every touch.
 engine::Rectangle& newShade(const Context& ui, engine::Group& parent, float alpha = 0.7F, bool isHitTestable = false);
 
-// The same over an object, in front of it.
-engine::Rectangle& newBoundedShade(const engine::Node& object, float alpha = 0.7F, bool isHitTestable = false);
-
 }  // namespace uix

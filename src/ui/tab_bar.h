@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/sprite.h"
+#include "ui/pressable.h"
 #include "ui/text.h"
 
 namespace uix {

@@ -90,12 +90,8 @@ std::vector<std::string> wrapLines(std::string_view text, int limit) {
   return lines;
 }
 
-WrappedText::WrappedText(Group& parent, Options options)
-    : Pressable(parent), textColor_(options.textColor), textPressColor_(options.textPressColor) {
+WrappedText::WrappedText(Group& parent, const Options& options) : Group(parent) {
   position = options.position;
-  isDisabled = options.isDisabled;
-  onPress = std::move(options.onPress);
-  onRelease = std::move(options.onRelease);
 
   float top = 0;
   for (const std::string& line : wrapLines(options.string, options.limit)) {
@@ -118,12 +114,8 @@ void WrappedText::setDisabledColor() {
   for (ShadowText* line : lines_) line->setDisabledColor();
 }
 
-void WrappedText::showPressed(bool pressed) {
-  for (ShadowText* line : lines_) line->setTextColor(pressed ? textPressColor_ : textColor_);
-}
-
-WrappedText& newWrappedText(const Context&, engine::Group& parent, WrappedText::Options options) {
-  return parent.add<WrappedText>(std::move(options));
+WrappedText& newWrappedText(const Context&, engine::Group& parent, const WrappedText::Options& options) {
+  return parent.add<WrappedText>(options);
 }
 
 }  // namespace uix

@@ -7,7 +7,6 @@
 
 #include "engine/text.h"
 #include "ui/context.h"
-#include "ui/pressable.h"
 
 namespace uix {
 
@@ -54,8 +53,8 @@ ShadowText& newShadowText(const Context& ui, engine::Group& parent, const Shadow
 std::vector<std::string> wrapLines(std::string_view text, int limit);
 
 // Shadowed lines. Its origin is on the top of the first line: at the left end, the middle or the right end, as they
-// are aligned. It takes touches only while it has a handler.
-class WrappedText : public Pressable {
+// are aligned.
+class WrappedText : public engine::Group {
  public:
   struct Options {
     std::string string;
@@ -68,26 +67,17 @@ class WrappedText : public Pressable {
     Color shadowColor = kBlack;
     float shadowX = 0.5;
     float shadowY = 0.5;
-    engine::Paint textPressColor = kWhite;
-    bool isDisabled = false;
     Point position;
-    Action onPress;
-    Action onRelease;
   };
 
-  WrappedText(Group& parent, Options options);
+  WrappedText(Group& parent, const Options& options);
 
   void setDisabledColor();
 
  private:
-  void showPressed(bool pressed) override;
-  bool takesTouches() const override { return onPress || onRelease; }
-
-  engine::Paint textColor_;
-  engine::Paint textPressColor_;
   std::vector<ShadowText*> lines_;
 };
 
-WrappedText& newWrappedText(const Context& ui, engine::Group& parent, WrappedText::Options options);
+WrappedText& newWrappedText(const Context& ui, engine::Group& parent, const WrappedText::Options& options);
 
 }  // namespace uix

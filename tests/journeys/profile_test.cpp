@@ -3,7 +3,6 @@
 #include "base/files.h"
 #include "core/translations.h"
 #include "journeys/steps.h"
-#include "modals/merge_modal.h"
 #include "services/services.h"
 
 namespace journeys {
@@ -11,7 +10,7 @@ namespace {
 
 using core::t;
 using support::fakeJpeg;
-using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::SizeIs;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
 
 Client& inProfile(Client& player) {
   chooseSetting(player, "Your Profile");
@@ -254,35 +253,6 @@ TEST(PasswordSettings, ChangeThePasswordAlsoForSigningInOffline) {
   signOut(alice);
   submitName(alice, "LOG IN", "Alice", "starfish");
   waitFor(alice, scene::kGames);
-}
-
-TEST(Merge, BringsTheOldAccountsMatchesAlong) {
-  World world;
-  Client& old = registered(world, "Alice");
-  startMatch(old, registered(world, "Bob"));
-  old.quit();
-  Client& alice = registeredSocially(world, "Alice Reef");
-  uix::newMergeModal(alice.context(), *alice.context().scenes.current());
-
-  alice.tap("MERGE");
-  EXPECT_EQ(answerAlert(alice), t("alert.username_required_message"));
-  alice.type("Your old user name", "Alice");
-  alice.tap("MERGE");
-  EXPECT_EQ(answerAlert(alice), t("alert.password_required_message"));
-  alice.type("Password", "starfish");
-  alice.tap("MERGE");
-  answerAlert(alice, "Yes, go!");
-  alice.type("starfish", kPassword);
-  alice.tap("MERGE");
-  answerAlert(alice, "No");
-  EXPECT_THAT(alice.device.http.sentTo("facebook/merge"), SizeIs(1));
-  EXPECT_EQ(alice.ui().settings.merged, "");
-
-  alice.tap("MERGE");
-  answerAlert(alice, "Yes, go!");
-  waitFor(alice, scene::kGames);
-  waitToSee(alice, "Bob");
-  EXPECT_EQ(alice.ui().settings.merged, alice.user().id + ' ');
 }
 
 }  // namespace

@@ -5,7 +5,6 @@ namespace server::test {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -108,27 +107,6 @@ TEST_F(Social, RenamesAnAccountInOthersMatchesAndInvitations) {
   const Json news = post(bob, "games/games_and_invitations", known);
   EXPECT_EQ(news.at("games").at(0)["opponent_name"], "ADA PEBBLE");
   EXPECT_EQ(news.at("invitations").at(0)["name"], "ADA PEBBLE");
-}
-
-TEST_F(Social, MergesAnOldAccountWithItsMatches) {
-  const Player me = playerOf(connect(ada));
-  const Player old = signUp("Old");
-  const Player bob = signUp("Bob");
-  const std::string won = playMatch(old, 1000, bob, 0);
-  startMatch(old, me);
-  invite(bob, old);
-  const std::string known = won + '*' + gameOf(bob, won)["moves"].dump();
-
-  EXPECT_TRUE(isRefusal(post(me, "facebook/merge", {{"user_name", "Old"}, {"password", "guess"}})));
-  EXPECT_EQ(post(me, "facebook/merge", {{"user_name", "Old"}, {"password", "secret"}})["success"], true);
-  const Json mine = poll(me);
-  EXPECT_EQ(mine["games"].size(), 1);
-  EXPECT_EQ(mine["experience"], 300);
-  EXPECT_EQ(mine["inventory"]["brambits"], 200);
-  EXPECT_EQ(poll(bob, known)["games"].at(0)["winner"], me.id);
-  EXPECT_THAT(post(me, "statistics")["blg"], ElementsAre(Json{{"score", 3000}, {"user_name", "Ada Pebble"}}));
-  EXPECT_EQ(startRound(me, startMatch(me, bob), 1)["inventory"]["lives"], 10);
-  EXPECT_EQ(poll(old)["access_denied"], true);
 }
 
 }  // namespace

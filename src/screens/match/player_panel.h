@@ -4,6 +4,7 @@
 
 #include "screens/match/standings.h"
 #include "screens/screen.h"
+#include "ui/pressable.h"
 #include "ui/text.h"
 
 namespace screens {

@@ -6,6 +6,7 @@
 
 #include "engine/preload.h"
 #include "engine/shapes.h"
+#include "ui/pressable.h"
 #include "ui/style.h"
 #include "ui/text.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sound_loop.h"
+#include "ui/pressable.h"
 #include "ui/text.h"
 
 namespace screens {

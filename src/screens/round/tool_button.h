@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/pressable.h"
 #include "ui/signs.h"
 
 namespace screens {
