@@ -11,23 +11,13 @@ constexpr Rect kBody = ModalWindow::kBody;
 constexpr float kRowOverlap = 2.5;
 
 ModalButton& addRow(ModalStack& modals, ModalWindow& menu, const ModalMenuItem& item) {
-  const auto release = [&modals, closes = item.closeModalOnRelease, onRelease = item.onRelease] {
+  ModalButton::Options row = item.row;
+  if (!row.icon.empty()) row.icon = "modals/" + row.icon + "_icon";
+  row.onRelease = [&modals, closes = item.closeModalOnRelease, onRelease = item.row.onRelease] {
     if (closes) modals.closeCurrentModal();
     if (onRelease) onRelease();
   };
-  return newModalButton(modals.ui(), menu.content(),
-                        {.icon = item.icon.empty() ? "" : "modals/" + item.icon + "_icon",
-                         .label = item.label,
-                         .description = item.description,
-                         .font = item.font,
-                         .fontSize = item.fontSize,
-                         .textColor = item.textColor,
-                         .shadowColor = item.shadowColor,
-                         .hasCheck = item.hasCheck,
-                         .checked = item.checked,
-                         .hasBadge = item.hasBadge,
-                         .hasArrow = item.hasArrow,
-                         .onRelease = release});
+  return newModalButton(modals.ui(), menu.content(), std::move(row));
 }
 
 Button& addSocialButton(ModalStack& modals, ModalWindow& menu, std::string_view frame, std::string label,

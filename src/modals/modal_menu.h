@@ -1,30 +1,19 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "modals/modal_window.h"
+#include "ui/modal_button.h"
 
 namespace uix {
 
 struct ModalMenuItem {
-  // The row shows the frame "modals/" + icon + "_icon".
-  std::string icon;
-  std::string label;
-  std::string description;
-  std::string_view font = core::bold;
-  float fontSize = 22;
-  engine::Paint textColor = kWhite;
-  Color shadowColor = kBlack;
-  bool hasCheck = false;
-  bool checked = false;
-  bool hasBadge = false;
-  bool hasArrow = false;
-  // The menu closes before `onRelease` runs.
+  // The menu places the row. Its `icon` is a short name: the row shows the frame "modals/" + icon + "_icon". The row
+  // plays no sound of its own.
+  ModalButton::Options row;
+  // The menu closes before the row's `onRelease` runs.
   bool closeModalOnRelease = false;
-  // The row plays no sound of its own.
-  Action onRelease;
 };
 
 struct ModalMenuOptions {

@@ -73,8 +73,8 @@ TEST_F(Windows, LeaveTheStackWithTheirScene) {
 TEST_F(Windows, AMenuStaysUnderTheNextDialogUnlessItsRowClosesIt) {
   const auto next = [this] { open("Next"); };
   newModalMenu(modals, scene,
-               {.buttons = {{.icon = "search", .label = "Stay", .onRelease = next},
-                            {.label = "Leave", .closeModalOnRelease = true, .onRelease = next}}});
+               {.buttons = {{.row = {.icon = "search", .label = "Stay", .onRelease = next}},
+                            {.row = {.label = "Leave", .onRelease = next}, .closeModalOnRelease = true}}});
   tap("Stay");
   EXPECT_EQ(modals.size(), 2U);
   modals.closeCurrentModal();

@@ -21,7 +21,8 @@ using core::t;
 using Items = std::vector<uix::ModalMenuItem>;
 
 uix::ModalMenuItem item(std::string icon, std::string label, uix::Action onRelease) {
-  return {.icon = std::move(icon), .label = std::move(label), .hasArrow = true, .onRelease = std::move(onRelease)};
+  return {
+      .row = {.icon = std::move(icon), .label = std::move(label), .hasArrow = true, .onRelease = std::move(onRelease)}};
 }
 
 uix::ModalMenuItem closingItem(std::string icon, std::string label, uix::Action onRelease) {
@@ -31,17 +32,19 @@ uix::ModalMenuItem closingItem(std::string icon, std::string label, uix::Action 
 }
 
 void openMenu(const Context& context, engine::Group& screen, std::string title, Items items) {
-  items.front().textColor = Color{255, 201, 107};
-  for (uix::ModalMenuItem& row : items) row.onRelease = uix::withTapSound(context.ui, std::move(row.onRelease));
+  items.front().row.textColor = Color{255, 201, 107};
+  for (uix::ModalMenuItem& entry : items) {
+    entry.row.onRelease = uix::withTapSound(context.ui, std::move(entry.row.onRelease));
+  }
   uix::newModalMenu(context.modals, screen, {.title = std::move(title), .buttons = std::move(items), .isSocial = true});
 }
 
 void addIosItems(const Context& context, Items& items) {
   const uix::WebModalOptions video{t("settings_menu.tutorial_video"), context.ui.config.web_site + "/tutorial_ios"};
   items.push_back(item("tutorial_video", video.title, [&context, video] { uix::newWebModal(context.modals, video); }));
-  items.push_back({.icon = "gamecenter", .label = t("settings_menu.gamecenter_label"), .onRelease = [&context] {
-                     context.services.achievements.Show();
-                   }});
+  items.push_back({.row = {.icon = "gamecenter", .label = t("settings_menu.gamecenter_label"), .onRelease = [&context] {
+                             context.services.achievements.Show();
+                           }}});
 }
 
 void showFacebookFriendModal(const Context& context, engine::Group& screen, const uix::Action& onClose) {
@@ -63,7 +66,7 @@ void openSettingsMenu(const Context& context, engine::Group& screen) {
       item("user", t("settings_menu.edit_label"), [&] { uix::newProfileModal(context, screen); }),
       item("settings", t("settings_menu.game_setup_label"), [&] { uix::newAudioNGameSetupModal(context, screen); }),
   };
-  items.front().description = t("settings_menu.logged_in_description") + context.services.session.user().short_name;
+  items.front().row.description = t("settings_menu.logged_in_description") + context.services.session.user().short_name;
   if (context.ui.device.android) {
     items.push_back(item("device_settings", t("settings_menu.android_title"),
                          [&] { uix::newDeviceSettingsModal(context, screen); }));
