@@ -95,5 +95,19 @@ TEST_F(Windows, ASocialButtonSwapsTheMenuForAPageThatGoesBeforeTheCloseHandler) 
   EXPECT_TRUE(modals.isEmpty());
 }
 
+// Lower than the middle where there is room, but a 480-point screen must still show the footer and its shadow.
+TEST(WindowsOnEachScreen, ShowTheirHeaderAndFooterWhole) {
+  using support::DeviceKind;
+  for (const DeviceKind kind : {DeviceKind::Tall, DeviceKind::Phone, DeviceKind::Tablet, DeviceKind::Android}) {
+    support::Sandbox sandbox({.device = kind});
+    ModalStack modals{sandbox.ui(), {[] {}, [] {}}};
+    newModal(modals, sandbox.root(), {"A"});
+    const core::Device& device = sandbox.ui().device;
+    EXPECT_GE(sandbox.findPictures("modals/header").at(0)->stageBounds().y, device.screenT) << static_cast<int>(kind);
+    EXPECT_LE(sandbox.findPictures("modals/footer").at(0)->stageBounds().bottom() + 3, device.screenB)
+        << static_cast<int>(kind);
+  }
+}
+
 }  // namespace
 }  // namespace uix
