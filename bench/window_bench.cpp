@@ -126,8 +126,11 @@ Figures gameWindow() {
   const auto moveGoesOn = [&, framesAfter = 1s / bench::kFrame]() mutable {
     return game.board().isSwapping() || framesAfter-- > 0;
   };
+  const FrameTimes frames = timeFrames([&] { game.showFrame(); }, moveGoesOn);
+  // The emptied board ends the round, and its result comes up over it.
+  game.play(8s);
   return {.firstFrameMs = first,
-          .frames = timeFrames([&] { game.showFrame(); }, moveGoesOn),
+          .frames = frames,
           .peakMegabytes = peakMegabytes(),
           .framesWhileMinimised = framesInAMinimisedSecond(game)};
 }
