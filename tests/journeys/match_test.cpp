@@ -163,9 +163,10 @@ TEST(Match, SendsOneStartHoweverOftenTheButtonIsTapped) {
 TEST(Match, ARefusedStartStaysDimmedButOneThatMadeNoSenseDoesNot) {
   auto [world, alice, bob] = Rivals();
   alice.device.http.peer = nullptr;
-  const auto startButtonAlpha = [&alice] {
+  // The lambdas capture `alice` under another name, because clang-tidy cannot capture a structured binding.
+  const auto startButtonAlpha = [&player = alice] {
     float alpha = 1;
-    for (const engine::Node* node = alice.findTexts("START GAME").at(0); node; node = node->parent()) {
+    for (const engine::Node* node = player.findTexts("START GAME").at(0); node; node = node->parent()) {
       alpha *= node->alpha;
     }
     return alpha;
@@ -178,7 +179,7 @@ TEST(Match, ARefusedStartStaysDimmedButOneThatMadeNoSenseDoesNot) {
   EXPECT_FLOAT_EQ(startButtonAlpha(), 0.5F);
 
   alice.tap("START GAME");
-  waitUntil(alice, [&] { return startsSentBy(alice) == 2; });
+  waitUntil(alice, [&player = alice] { return startsSentBy(player) == 2; });
   alice.device.http.reply("/round_started", "<html>Bad Gateway</html>");
   alice.advance(1100ms);
   EXPECT_FLOAT_EQ(startButtonAlpha(), 1);
