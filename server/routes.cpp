@@ -40,7 +40,6 @@ constexpr Route kRoutes[] = {
     {"POST", "/messages/all", chat::read, kSignature},
 
     {"POST", "/invitations/create", invitations::create, kSignature},
-    {"POST", "/invitations/invite_by_email", invitations::createByEmail, kSignature},
     {"POST", "/invitations/random", invitations::createRandom, kSignature},
     {"POST", "/invitations/accept", invitations::accept, kSignature},
     {"POST", "/invitations/reject", invitations::reject, kSignature},

@@ -7,19 +7,11 @@
 
 #include "base/digest.h"
 #include "server/api/matches.h"
-#include "server/data/names.h"
 
 namespace server::invitations {
 namespace {
 
 enum class Type { Sent = 1, Received = 2, Random = 3 };
-
-constexpr char kInvitationMail[] = R"(Hello,
-
-{0} invites you to Bramblix, a puzzle game for two.
-
-Get the game, choose "Search for Players" and look for {0}.
-)";
 
 struct Invitation {
   std::int64_t id = 0;
@@ -132,19 +124,6 @@ Outcome create(Call& call) {
   const auto invited = findUser(call.db, call.text("invited"));
   if (!invited) refuse("That player does not exist.");
   return invite(call, *invited);
-}
-
-Outcome createByEmail(Call& call) {
-  const std::string address = call.text("invited");
-  if (!isEmailAddress(address)) refuse("That is not a valid e-mail address.");
-  if (const auto invited = findUserByEmail(call.db, address)) return invite(call, *invited);
-
-  call.countAttempt("mail " + call.user.id);
-  call.aftermath.mails.push_back({.to = address,
-                                  .subject = "An invitation to Bramblix",
-                                  .body = fmt::format(kInvitationMail, call.user.name),
-                                  .date = call.now});
-  return replyMessage("Your invitation is on its way.");
 }
 
 Outcome createRandom(Call& call) {

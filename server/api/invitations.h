@@ -4,11 +4,10 @@
 
 #include "server/api/call.h"
 
-// Invitations to a player, to an address and to whoever comes next.
+// Invitations to a player and to whoever comes next.
 namespace server::invitations {
 
 Outcome create(Call& call);
-Outcome createByEmail(Call& call);
 Outcome createRandom(Call& call);
 Outcome accept(Call& call);
 Outcome reject(Call& call);

@@ -215,14 +215,6 @@ TEST_F(Invitations, AtRandomPairTwoDifferentPlayers) {
   EXPECT_EQ(post(alice, "invitations/random")["is_ready"], 0);
 }
 
-TEST_F(Invitations, ByEmailReachAPlayerOrAStranger) {
-  post(bob, "users/update", {{"email", "bob@example.org"}});
-  post(alice, "invitations/invite_by_email", {{"invited", "bob@example.org"}});
-  post(alice, "invitations/invite_by_email", {{"invited", "new@example.org"}});
-  EXPECT_EQ(poll(bob)["invitations"].size(), 1);
-  EXPECT_THAT(takeMail(), ElementsAre(testing::HasSubstr("To: <new@example.org>")));
-}
-
 class Leaderboards : public Matches {
  protected:
   std::string board(const char* key) {

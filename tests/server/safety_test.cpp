@@ -129,6 +129,7 @@ TEST_F(Safety, AWriteThatFailsLeavesNothingHalfDone) {
 }
 
 TEST_F(Safety, RequestsThatShareACommitAreAnsweredOnlyAsItTurnsOut) {
+  post(eve, "users/update", {{"email", "eve@example.org"}});
   std::vector<std::function<void()>> deferred;
   options.defer = [&deferred](std::function<void()> call) { deferred.push_back(std::move(call)); };
   restart();
@@ -139,7 +140,7 @@ TEST_F(Safety, RequestsThatShareACommitAreAnsweredOnlyAsItTurnsOut) {
   // Only the chat line fails, and as a full disk may: it takes the whole open transaction with it.
   tamper("CREATE TRIGGER full BEFORE INSERT ON messages BEGIN SELECT RAISE(ROLLBACK, 'disk full'); END");
   submit(signedRequest(eve, "purchases/free_lives"));
-  submit(signedRequest(eve, "invitations/invite_by_email", {{"invited", "new@example.org"}}));
+  submit(openRequest("users/forgot_password", {{"user_info", "Eve"}}));
   submit(signedRequest(alice, "messages/create", {{"game_id", game}, {"msg", "Hi"}}));
   submit(signedRequest(bob, "purchases/free_lives"));
   submit(signedRequest(bob, "purchases/free_lives"));
