@@ -113,7 +113,7 @@ Figures gameWindow() {
   const auto start = steady_clock::now();
   WindowGame game;
   game.showFrame();
-  const double first = millisecondsSince(start);
+  const double first = std::chrono::duration<double, std::milli>(game.presented - start).count();
   if (game.desktop.canvas.pixelsPerPoint() != 2) throw std::runtime_error("the window is not 640 x 1136");
   game.play(2s);
   game.signIn();

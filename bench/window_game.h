@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "app/app.h"
 #include "base/files.h"
 #include "busiest_move.h"
@@ -37,6 +39,7 @@ struct WindowGame {
     app.advance(elapsed);
     desktop.overlay.stage().advance(elapsed);
     desktop.draw(app);
+    presented = std::chrono::steady_clock::now();
     desktop.mixer.update();
   }
 
@@ -68,6 +71,9 @@ struct WindowGame {
       for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) app.onTouch({phase, point, point});
     }
   }
+
+  // When the last frame reached the screen. The mixer opens its device after the first.
+  std::chrono::steady_clock::time_point presented;
 
   base::TemporaryFolder folder;
   support::FakeClock clock;
