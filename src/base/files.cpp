@@ -81,7 +81,9 @@ bool setAside(const fs::path& path) {
 }
 
 TemporaryFolder::TemporaryFolder() {
-  std::string pattern = fs::temp_directory_path() / "bramblix-XXXXXX";
+  // mkdtemp makes the folder, and puts a name that no other folder has in place of the last six characters.
+  constexpr std::size_t kUniqueCharacters = 6;
+  std::string pattern = (fs::temp_directory_path() / "bramblix-").string() + std::string(kUniqueCharacters, 'X');
   if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
   path_ = pattern;
 }
