@@ -14,6 +14,8 @@ function(bramblix_library name folder)
   target_precompile_headers(${name} REUSE_FROM standard_headers)
 endfunction()
 
-# The pictures, sounds and fonts, built into assets/ beside the programs. Each tool adds its own step.
+# The pictures, sounds and fonts, which the programs find in assets/ beside them. Each tool adds its own step. assets/
+# links to the newest whole set of pictures in the store, and each set links to the sounds and fonts there.
 set(BRAMBLIX_ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
+set(BRAMBLIX_ASSET_STORE ${PROJECT_BINARY_DIR}/asset-store)
 add_custom_target(assets ALL)

@@ -17,7 +17,7 @@ std::string titleOfAchievement(const std::string& id) {
 
 Desktop::Desktop(const Options& options)
     : config(options.config),
-      system(options.device.info, prepareDirectories(options.dataDirectory), config),
+      system(options.device.info, options.dataDirectory, config),
       window(config.is_premium ? "Bramblix" : "Bramblix Free", core::Device(system.device()).screen(),
              system.directories().resources / "assets/images/icon@2x.png"),
       canvas(window, system.directories().resources / "assets/fonts"),

@@ -22,12 +22,9 @@ std::tm SystemClock::localTime(Timestamp time) const {
   return local;
 }
 
-platform::Directories prepareDirectories(const fs::path& dataDirectory) {
-  const fs::path resources = fs::canonical("/proc/self/exe").parent_path();
-  if (!fs::is_directory(resources / "assets")) {
-    throw std::runtime_error(fmt::format("there is no folder \"assets\" in {}", resources.string()));
-  }
+namespace {
 
+platform::Directories prepareDirectories(const fs::path& resources, const fs::path& dataDirectory) {
   std::error_code error;
   const fs::path documents = fs::absolute(dataDirectory, error);
   // It holds the player's key.
@@ -39,8 +36,13 @@ platform::Directories prepareDirectories(const fs::path& dataDirectory) {
   return {.resources = resources, .documents = documents, .temporary = documents / "tmp"};
 }
 
-DesktopSystem::DesktopSystem(platform::DeviceInfo device, platform::Directories directories, const core::Config& config)
-    : device_(std::move(device)), directories_(std::move(directories)), config_(config) {}
+}  // namespace
+
+DesktopSystem::DesktopSystem(platform::DeviceInfo device, const fs::path& dataDirectory, const core::Config& config)
+    : device_(std::move(device)),
+      assets_(fs::canonical("/proc/self/exe").parent_path()),
+      directories_(prepareDirectories(assets_.resources(), dataDirectory)),
+      config_(config) {}
 
 void DesktopSystem::openURL(const std::string& url) {
   const auto page = pageFor(url, config_.google_play_url);

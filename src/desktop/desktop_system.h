@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/config.h"
+#include "desktop/asset_set.h"
 #include "platform/clock.h"
 #include "platform/system.h"
 
@@ -14,13 +15,11 @@ class SystemClock : public platform::Clock {
   std::tm localTime(platform::Timestamp time) const override;
 };
 
-// Makes the data directory and the temporary one in it, and finds assets/ beside the program. Throws
-// std::runtime_error when it cannot.
-platform::Directories prepareDirectories(const std::filesystem::path& dataDirectory);
-
 class DesktopSystem : public platform::System {
  public:
-  DesktopSystem(platform::DeviceInfo device, platform::Directories directories, const core::Config& config);
+  // Makes the data directory and the temporary one in it, and holds the assets beside the program. Throws
+  // std::runtime_error when it cannot.
+  DesktopSystem(platform::DeviceInfo device, const std::filesystem::path& dataDirectory, const core::Config& config);
 
   const platform::DeviceInfo& device() const override { return device_; }
   const platform::Directories& directories() const override { return directories_; }
@@ -39,6 +38,7 @@ class DesktopSystem : public platform::System {
 
  private:
   platform::DeviceInfo device_;
+  AssetSet assets_;
   platform::Directories directories_;
   const core::Config& config_;
   std::set<std::string> reported_;

@@ -1,4 +1,4 @@
-// render_art OUTPUT_FOLDER CACHE_FOLDER DRAWING.svg...
+// render_art ASSETS STORE CACHE_FOLDER DRAWING.svg...
 #include <atomic>
 #include <future>
 #include <map>
@@ -8,6 +8,7 @@
 
 #include "art/codec.h"
 #include "art/pages.h"
+#include "art/sets.h"
 
 namespace art {
 namespace {
@@ -105,8 +106,11 @@ void build(const fs::path& folder, const Cache& cache, std::span<const fs::path>
 int main(int argc, char** argv) {
   try {
     const std::vector<std::filesystem::path> paths(argv + 1, argv + argc);
-    if (paths.size() < 3) throw std::runtime_error("usage: render_art OUTPUT_FOLDER CACHE_FOLDER DRAWING.svg...");
-    art::build(paths[0], art::Cache(paths[1]), std::span(paths).subspan(2));
+    if (paths.size() < 4) throw std::runtime_error("usage: render_art ASSETS STORE CACHE_FOLDER DRAWING.svg...");
+    const art::SetFolders sets(paths[0], paths[1]);
+    const std::filesystem::path set = sets.start();
+    art::build(set, art::Cache(paths[2]), std::span(paths).subspan(3));
+    sets.publish(set);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
