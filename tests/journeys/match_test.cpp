@@ -221,6 +221,24 @@ TEST(Match, ALateStartLeavesTheNextUserOfTheDeviceAlone) {
   EXPECT_EQ(stockOf(alice).lives, 5);
 }
 
+TEST(Match, TheBackKeyInARoundAsksBeforeItQuits) {
+  auto [world, alice, bob] = Rivals({}, {.device = DeviceKind::Android, .edition = core::Edition::Free});
+  beginRound(bob);
+  makeLine(bob);
+  bob.pressBack();
+  bob.pressBack();
+  answerAlert(bob, "Cancel");
+  bob.advance(1s);
+  EXPECT_EQ(bob.alertMessage(), "");
+  EXPECT_TRUE(bob.isOn(scene::kRound));
+
+  bob.pressBack();
+  EXPECT_EQ(answerAlert(bob, "Yup, Quit!"), "Are you sure you wan't to quit the round?");
+  waitToSee(bob, "Round Score:");
+  EXPECT_NE(matchOf(bob).my_rounds.at(0).result, 0);
+  EXPECT_EQ(stockOf(bob).lives, 4);
+}
+
 TEST(Match, CatchesUpWithWhatThePlayerDidOnAnotherDevice) {
   auto [world, alice, bob] = Rivals();
   Client& tablet = secondDevice(world, "Alice", {.device = DeviceKind::Tablet});

@@ -289,11 +289,34 @@ TEST_F(RoundTest, ARoundWithoutTilesLeadsToTheGamesList) {
   EXPECT_EQ(scenes().currentName(), core::scene::kGames);
 }
 
-TEST_F(RoundTest, TheBackKeyLeavesInTheMiddleOfAMoveAndEndsEverything) {
-  start(kTwoLines);
+TEST_F(RoundTest, TheBackKeyAsksTheQuitQuestionOnceAndOnlyOncePlayHasBegun) {
+  enter(support::placementsOf(kTwoLines));
+  advance(1s);
+  app.onBackKey();
+  advance(2s);
+  EXPECT_EQ(alertMessage(), "");
+  ASSERT_TRUE(isInRound());
+
   makeLines();
   advance(400ms);
   app.onBackKey();
+  app.onBackKey();
+  answer("Cancel");
+  EXPECT_EQ(alertMessage(), "");
+  EXPECT_TRUE(isInRound());
+
+  app.onBackKey();
+  answer("Yup, Quit!");
+  advance(3s);
+  EXPECT_THAT(turns(), SizeIs(1));
+  EXPECT_TRUE(isInRound());
+}
+
+TEST_F(RoundTest, LeavingInTheMiddleOfAMoveEndsEverything) {
+  start(kTwoLines);
+  makeLines();
+  advance(400ms);
+  scenes().gotoScene(core::scene::kGames);
   const auto played = device.mixer.played;
   advance(90s);
   EXPECT_EQ(scenes().currentName(), core::scene::kGames);

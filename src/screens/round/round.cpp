@@ -83,6 +83,7 @@ void Round::addTime(std::chrono::seconds time) {
 }
 
 void Round::askToQuit() {
+  if (header_.quitButton.isDisabled || quitQuestionUp_) return;
   ui_.audio.PlaySFX(core::Sound::QUIT);
   quitQuestionUp_ = true;
   ui_.platform.native.showAlert({"Quit", "Are you sure you wan't to quit the round?", {"Cancel", "Yup, Quit!"}},

@@ -29,6 +29,9 @@ class Round : public engine::Group {
   void enterFrame();
   // Brings the time bar up to date with a clock that ran on without it.
   void resume() { addTime(0s); }
+  // What the quit button does, for the back key as well: nothing before play has begun, and no second question while
+  // one is up.
+  void askToQuit();
 
   const game::Board& board() const { return board_; }
 
@@ -39,7 +42,6 @@ class Round : public engine::Group {
   void placeBoard();
   void updateCallback(const game::BoardEvent& event);
   void addTime(std::chrono::seconds time);
-  void askToQuit();
   void onQuitAnswer(bool quit);
   void endPlay();
   void endRound();

@@ -24,7 +24,7 @@ void RoundScene::createScene() {
 }
 
 void RoundScene::enterScene() {
-  ui_.state.move_back = guard([this] { leave(); });
+  ui_.state.move_back = guard([this] { goBack(); });
   if (!round_) return leaveWithError(services::generalFailure());
 
   if (ui_.settings.lowfx == 1) bg_.disable();
@@ -74,6 +74,12 @@ void RoundScene::leaveWithError(std::string message) {
   concluded_ = true;
   ui_.platform.native.showAlert({"Error", std::move(message), {"OK"}},
                                 guard([this](platform::AlertAnswer) { leave(); }));
+}
+
+// A round that is still to be posted is quit as the quit button quits it; after that there is nothing left to lose.
+void RoundScene::goBack() {
+  if (round_ && !concluded_) return round_->askToQuit();
+  leave();
 }
 
 void RoundScene::leave() {

@@ -27,6 +27,7 @@ class RoundScene : public Screen {
   void postRoundToServer(const game::RoundScores& scores);
   void newRoundEndedModal(const std::optional<services::TurnReply>& reply, const game::RoundScores& scores);
   void leaveWithError(std::string message);
+  void goBack();
   void leave();
 
   effects::Background& bg_;
