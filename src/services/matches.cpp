@@ -12,6 +12,7 @@ namespace {
 using core::GameRecord;
 
 constexpr int kJackpotResult = 10000;
+constexpr std::string_view kStart = "round_started";
 
 TurnReply turnReplyFrom(const ServerReply& reply, const GameRecord& stored, const core::UserRecord& user) {
   return {.game = stored,
@@ -28,8 +29,13 @@ Matches::Matches(const uix::Context& ui, DbManager& db, Session& session, Net& n
     : ui_(ui), db_(db), session_(session), net_(net), poll_(poll), achievements_(achievements) {}
 
 void Matches::startRound(const GameRecord& game, std::function<void(const RoundStart&)> onReply) {
-  sendAlone(game.id, "round_started", postData(game), Indicator::Shown,
+  sendAlone(game.id, kStart, postData(game), Indicator::Shown,
             [this, onReply = std::move(onReply)](const ServerReply& reply) { tell(onReply, storeRoundStart(reply)); });
+}
+
+bool Matches::isStarting(const std::string& gameId) const {
+  const auto pending = pending_.find(gameId);
+  return pending != pending_.end() && pending->second.isStart && pending->second.session.isAlive();
 }
 
 RoundStart Matches::storeRoundStart(const ServerReply& reply) {
@@ -92,9 +98,9 @@ void Matches::sendTurn(const GameRecord& game, const base::Json& result, const b
 
 void Matches::sendAlone(const std::string& gameId, std::string_view action, const base::Form& form, Indicator indicator,
                         Net::Listener listener) {
-  engine::Watch& pending = pending_[gameId];
-  if (pending.isAlive()) return;
-  pending = session_.watch();
+  Pending& pending = pending_[gameId];
+  if (pending.session.isAlive()) return;
+  pending = {.session = session_.watch(), .isStart = action == kStart};
   const auto settle = [this, gameId] { pending_.erase(gameId); };
   const auto onReply = [settle, listener = std::move(listener)](const ServerReply& reply) {
     settle();

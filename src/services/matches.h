@@ -48,6 +48,9 @@ class Matches {
 
   // These three do nothing while one of them is pending for the same match.
   void startRound(const core::GameRecord& game, std::function<void(const RoundStart&)> onReply);
+  // From the request until its listener is called or the player gives up on it. The server may have started the round
+  // meanwhile.
+  bool isStarting(const std::string& gameId) const;
   // An accepted turn has also gone to the game network, with its achievements.
   void postTurn(const core::GameRecord& game, const core::RoundResult& result, const core::RoundToolUsage& usage,
                 TurnListener listener);
@@ -82,8 +85,14 @@ class Matches {
   Net& net_;
   Poll& poll_;
   Achievements& achievements_;
-  // By match: the session whose start or turn is on its way.
-  std::map<std::string, engine::Watch> pending_;
+  struct Pending {
+    // Whose start or turn it is.
+    engine::Watch session;
+    bool isStart = false;
+  };
+
+  // By match: the request on its way.
+  std::map<std::string, Pending> pending_;
 };
 
 }  // namespace services

@@ -16,6 +16,8 @@ class SoloRounds {
   // Enters the round scene, unless the asking screen has been left by then. `updateBar` is called when the stock has
   // changed; it is tied to that screen here. While one request is on its way no second is sent, as each is charged.
   void SoloRound(const engine::Lifetime& screen, std::function<void()> updateBar);
+  // From the free edition's request until its reply or until the player gives up on it.
+  bool isRequesting() const { return pending_.isAlive(); }
 
  private:
   void startSoloRound();

@@ -105,6 +105,18 @@ TEST(HomeVisits, TheTwelfthSoloRoundIsTheFirstToCostBrambits) {
   EXPECT_TRUE(alice.seesText(std::to_string(brambits - 20)));
 }
 
+TEST(HomeVisits, TheBackKeyWaitsForTheSoloRoundThatIsBeingAskedFor) {
+  World world;
+  Client& alice = registered(world, "alice", {.device = DeviceKind::Android, .edition = core::Edition::Free});
+  disturb(world, "solo_round", {.delay = 1s});
+  alice.tapPicture("header/new_game_btn");
+  alice.advance(300ms);
+  alice.tap("Solo Round");
+  alice.pressBack();
+  waitFor(alice, scene::kRound);
+  EXPECT_FALSE(alice.device.system.exitRequested);
+}
+
 TEST(HomeVisits, ThePromotionComesAtTheEleventhAndTheRatePromptAtTheFiftieth) {
   World world;
   Client& alice = registered(world, "alice");

@@ -186,17 +186,31 @@ TEST(Match, ARefusedStartStaysDimmedButOneThatMadeNoSenseDoesNot) {
   EXPECT_TRUE(alice.isOn(scene::kMatch));
 }
 
-TEST(Match, AStartThatComesTooLateIsStoredButOpensNoRound) {
+TEST(Match, TheWayBackWaitsForTheRoundThatIsStarting) {
   auto [world, alice, bob] = Rivals(kFree, kFree);
   disturb(world, "/round_started", {.delay = 1s});
   alice.tap("START GAME");
   waitUntilStartIsSent(alice);
   alice.pressBack();
-  alice.advance(5s);
-  EXPECT_TRUE(alice.isOn(scene::kGames));
+  waitUntil(alice, [&player = alice] { return player.device.mixer.timesPlayed("LifeSpent") == 1; });
+  alice.tapPicture("header/back_btn");
+  alice.pressBack();
+  waitFor(alice, scene::kRound);
   EXPECT_EQ(stockOf(alice).lives, 4);
 
-  openMatch(alice, "Bobby");
+  alice.advance(3s);
+  quitRound(alice);
+  playRound(bob);
+  alice.tap("PLAY ROUND 2");
+  waitUntilStartIsSent(alice);
+  alice.pressBack();
+  waitFor(alice, scene::kRound);
+  EXPECT_TRUE(alice.sees("Round 2"));
+}
+
+TEST(Match, AStartThatComesTooLateOpensNoRoundOfAMatchThatHasEnded) {
+  auto [world, alice, bob] = Rivals();
+  disturb(world, "/round_started", {.delay = 1s});
   press(alice, "score/resign_btn");
   bob.tap("START GAME");
   waitUntilStartIsSent(bob);
@@ -207,18 +221,13 @@ TEST(Match, AStartThatComesTooLateIsStoredButOpensNoRound) {
   EXPECT_TRUE(isOnTheLeft(bob, kCrown));
 }
 
-TEST(Match, ALateStartLeavesTheNextUserOfTheDeviceAlone) {
+TEST(Match, AStartThatThePlayerGivesUpOnNoLongerHoldsHimBack) {
   auto [world, alice, bob] = Rivals(kFree);
-  disturb(world, "/round_started", {.delay = 5s});
+  disturb(world, "/round_started", {.loss = Fate::Loss::Reply});
   alice.tap("START GAME");
-  waitUntilStartIsSent(alice);
+  answerAlert(alice, "Cancel");
   alice.pressBack();
-  alice.advance(1s);
-  signOut(alice);
-  submitName(alice, "REGISTER", "Carol");
-  alice.advance(10s);
-  EXPECT_EQ(alice.user().user_name, "Carol");
-  EXPECT_EQ(stockOf(alice).lives, 5);
+  waitFor(alice, scene::kGames);
 }
 
 TEST(Match, TheBackKeyInARoundAsksBeforeItQuits) {

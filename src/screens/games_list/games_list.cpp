@@ -97,7 +97,10 @@ void GamesList::enterScene() {
 
   if (ui_.settings.autogamecenter == 1) services_.achievements.Init();
   services_.iap.initialize();
-  ui_.state.move_back = guard([this] { ui_.platform.system.requestExit(); });
+  // A solo round that the server is being asked for opens before the game may close.
+  ui_.state.move_back = guard([this] {
+    if (!services_.soloRounds.isRequesting()) ui_.platform.system.requestExit();
+  });
   services_.rateMe.rateMe();
   if (!ui_.config.is_premium) startBanners();
   services_.ads.promoteVellumix();

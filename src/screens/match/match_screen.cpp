@@ -37,7 +37,7 @@ void MatchScreen::enterScene() {
   services_.live.connectLiveChannel(
       {.onMessage = guard([this](const services::ChannelMessage& message) { onLiveMessage(message); })});
   ui_.state.global_resume = guard([this] { services_.poll.pullData(); });
-  ui_.state.move_back = guard([this] { leave(); });
+  ui_.state.move_back = guard([this] { goBack(); });
   services_.poll.pollCallback = guard([this](const services::PollChanges& changes) { handlePollCallback(changes); });
   ui_.state.gameover = false;
   // A poll that answered during the fade was stored, but no screen heard of it.
@@ -53,7 +53,7 @@ void MatchScreen::exitScene() {
 
 Rect MatchScreen::addHeader() {
   auto& header = uix::newHeader(ui_, *this);
-  header.addLeftButton("header/back_btn", uix::withTapSound(ui_, [this] { leave(); }));
+  header.addLeftButton("header/back_btn", uix::withTapSound(ui_, [this] { goBack(); }));
   resignBtn_ = &header.addRightButton("score/resign_btn", [this] { askToResign(); });
   return header.bounds();
 }
@@ -137,6 +137,16 @@ void MatchScreen::show(const core::GameRecord& changed) {
 void MatchScreen::showStored() {
   if (const auto stored = services_.db.GetGame(services_.session.user().id, game().id)) show(*stored);
   bar_->update();
+}
+
+// From the request until the round opens or is refused; the server may have spent the life on it already.
+bool MatchScreen::isStartingRound() const {
+  return spendingLife_.isPending() || services_.matches.isStarting(game().id);
+}
+
+// The player's own way out waits for a round that is starting, so that it opens here, and only here.
+void MatchScreen::goBack() {
+  if (!isStartingRound()) leave();
 }
 
 void MatchScreen::leave() {

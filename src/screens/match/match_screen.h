@@ -46,6 +46,8 @@ class MatchScreen : public Screen {
   void showEndGameView();
   void show(const core::GameRecord& changed);
   void showStored();
+  bool isStartingRound() const;
+  void goBack();
   void leave();
 
   void startGame(RoundRow& row);
