@@ -1,5 +1,7 @@
 #include "services/picture_cache.h"
 
+#include <array>
+
 #include <fmt/core.h>
 
 #include "base/files.h"
@@ -16,11 +18,18 @@ void discard(const std::filesystem::path& file) {
   remove(file, ignored);
 }
 
+constexpr std::array kKinds{PictureKind::Stored, PictureKind::Social};
+
+std::string_view nameOf(PictureKind kind) {
+  return kind == PictureKind::Social ? "social" : "stored";
+}
+
 }  // namespace
 
-void PictureCache::get(const std::string& key, const std::string& url, PictureListener onImage) {
-  if (!base::isSafeId(key)) return onImage(std::nullopt);
-  if (ui_.platform.clock.now() - db_.GetImage(key) > kFreshFor) renew(key);
+void PictureCache::get(PictureKind kind, const std::string& id, const std::string& url, PictureListener onImage) {
+  if (!base::isSafeId(id)) return onImage(std::nullopt);
+  if (ui_.platform.clock.now() - db_.GetImage(id) > kFreshFor) renew(id);
+  const Key key{kind, id};
   if (const auto picture = load(fileOf(key))) return onImage(picture);
 
   Download& download = downloads_[key];
@@ -33,21 +42,29 @@ void PictureCache::get(const std::string& key, const std::string& url, PictureLi
 void PictureCache::FaceGetImage(const std::string& socialUserId, PictureListener onImage) {
   if (ui_.config.social_picture_url.empty()) return onImage(std::nullopt);
   const int side = ui_.device.scale == 0.25F ? 190 : 95;
-  get(socialUserId,
+  get(PictureKind::Social, socialUserId,
       fmt::format("{0}{1}/picture?width={2}&height={2}", ui_.config.social_picture_url, socialUserId, side),
       std::move(onImage));
 }
 
-void PictureCache::renew(const std::string& key) {
-  if (!base::isSafeId(key)) return;
-  discard(fileOf(key));
-  db_.UpdateImage(key, ui_.platform.clock.now());
+void PictureCache::renew(const std::string& id) {
+  if (!base::isSafeId(id)) return;
+  // Earlier versions named the file by the stamp and the id alone. It may hold either kind, so it is never read.
+  discard(ui_.platform.system.directories().temporary / fmt::format("{}_{}", platform::toEpoch(db_.GetImage(id)), id));
+  for (const PictureKind kind : kKinds) discard(fileOf({kind, id}));
+  db_.UpdateImage(id, ui_.platform.clock.now());
   // A download under way may bring the old picture.
-  if (const auto download = downloads_.find(key); download != downloads_.end()) start(key, download->second);
+  for (const PictureKind kind : kKinds) {
+    if (const auto download = downloads_.find({kind, id}); download != downloads_.end()) {
+      start(download->first, download->second);
+    }
+  }
 }
 
-std::filesystem::path PictureCache::fileOf(const std::string& key) {
-  return ui_.platform.system.directories().temporary / fmt::format("{}_{}", platform::toEpoch(db_.GetImage(key)), key);
+std::filesystem::path PictureCache::fileOf(const Key& key) {
+  const auto& [kind, id] = key;
+  return ui_.platform.system.directories().temporary /
+         fmt::format("{}_{}.{}", platform::toEpoch(db_.GetImage(id)), id, nameOf(kind));
 }
 
 std::optional<engine::Frame> PictureCache::load(const std::filesystem::path& file) const {
@@ -57,14 +74,14 @@ std::optional<engine::Frame> PictureCache::load(const std::filesystem::path& fil
   return picture;
 }
 
-void PictureCache::start(const std::string& key, Download& download) {
+void PictureCache::start(const Key& key, Download& download) {
   download.lifetime.renew();
   ui_.platform.http.request(
       {.url = download.url},
       download.lifetime.guard([this, key](const platform::NetworkEvent& event) { onDownloaded(key, event); }));
 }
 
-void PictureCache::onDownloaded(const std::string& key, const platform::NetworkEvent& event) {
+void PictureCache::onDownloaded(const Key& key, const platform::NetworkEvent& event) {
   const auto download = downloads_.extract(key);
   const auto file = fileOf(key);
   const bool isStored = !event.isError && event.status == kOk && base::writeFile(file, event.response);

@@ -16,7 +16,7 @@ std::string objectKey(const std::string& userId) {
 
 void S3Helper::GetImage(const std::string& userId, PictureListener onImage) {
   if (ui_.config.storage_url.empty()) return onImage(std::nullopt);
-  pictures_.get(userId, publicUrl(userId), std::move(onImage));
+  pictures_.get(PictureKind::Stored, userId, publicUrl(userId), std::move(onImage));
 }
 
 void S3Helper::Upload(const std::string& userId, const std::filesystem::path& file, Completion onDone) {

@@ -39,7 +39,8 @@ std::string storedPicture(World& world, const Client& player) {
 
 bool seesPictureOf(Client& viewer, const Client& owner) {
   const std::string& id = owner.user().id;
-  return viewer.seesPicture(std::to_string(platform::toEpoch(viewer.services().db.GetImage(id))) + '_' + id);
+  return viewer.seesPicture(std::to_string(platform::toEpoch(viewer.services().db.GetImage(id))) + '_' + id +
+                            ".stored");
 }
 
 std::vector<std::string> storageWrites(const Client& player) {

@@ -80,6 +80,7 @@ class Phone : public support::Sandbox {
       config.live_subscribe_key = "sub";
       config.storage_url = "http://bucket/";
       config.storage_endpoint = "https://store/";
+      config.social_picture_url = "http://social/";
     };
     return setup;
   }

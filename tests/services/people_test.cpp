@@ -79,6 +79,43 @@ TEST_F(PeopleTest, APictureIsDownloadedOnceInTwelveHoursAndOnlyAWholeOneIsKept) 
   EXPECT_TRUE(fs::is_empty(folders.temporary));
 }
 
+// A social account's user id is its social id, so one id names both a photo and a social picture.
+TEST_F(PeopleTest, APlayersPhotoIsNeverTheirSocialPictureInEitherOrder) {
+  using enum PictureKind;
+  const std::map<PictureKind, std::string> urls{{Stored, "http://bucket/users/77.jpg?"},
+                                                {Social, "http://social/77/picture?"}};
+  const std::map<PictureKind, std::string> pictures{{Stored, support::fakeJpeg("photo")},
+                                                    {Social, support::fakeJpeg("social")}};
+  const auto shown = [&](PictureKind kind) {
+    std::string content = "nothing";
+    const auto onImage = [&](const auto& picture) {
+      if (picture) content = base::readFile(folders.temporary / picture->name).value_or("unreadable");
+    };
+    if (kind == Stored) services.s3Helper.GetImage("77", onImage);
+    if (kind == Social) services.pictures.FaceGetImage("77", onImage);
+    if (http.isOpen(urls.at(kind))) reply(urls.at(kind), pictures.at(kind));
+    return content;
+  };
+
+  for (const auto& order : {std::array{Stored, Social}, std::array{Social, Stored}}) {
+    for (const auto kind : order) EXPECT_EQ(shown(kind), pictures.at(kind));
+    for (const auto kind : order) EXPECT_EQ(shown(kind), pictures.at(kind));
+    device.clock.sinceEpoch += 12h + 1s;
+  }
+  EXPECT_EQ(http.sent.size(), 4U);
+}
+
+TEST_F(PeopleTest, APictureCachedUnderAnOlderNameIsFetchedAgainAndGoesWithItsStamp) {
+  const auto olderName = folders.temporary / fmt::format("{}_77", platform::toEpoch(services.db.GetImage("77")));
+  base::writeFile(olderName, support::fakeJpeg("social"));
+  services.s3Helper.GetImage("77", kIgnore);
+  EXPECT_TRUE(http.isOpen("http://bucket/users/77.jpg?"));
+
+  device.clock.sinceEpoch += 12h + 1s;
+  services.pictures.FaceGetImage("77", kIgnore);
+  EXPECT_FALSE(fs::exists(olderName));
+}
+
 TEST_F(PeopleTest, APictureLiesBetweenItsFrameAndItsBadgesUnlessTheFrameHasGone) {
   auto& row = root().add<engine::Group>();
   auto& frame = row.add<engine::Rectangle>(Rect{10, 20, 50, 50});
