@@ -20,6 +20,11 @@ void addOnce(Ids& ids, std::string_view id) {
   if (!base::contains(ids, id)) ids.emplace_back(id);
 }
 
+// Earned by launching and by playing on, whoever is signed in, so they outlast a sign-out.
+bool belongsToTheRun(std::string_view id) {
+  return id == achievement::kRelentless || id == achievement::kTimeWhat;
+}
+
 // The first level is nobody's achievement.
 Ids levelsReached(int experience) {
   Ids ids;
@@ -122,7 +127,7 @@ std::vector<AchievementDef> Achievements::GetAchievementData(const Ids& earnedId
 }
 
 void Achievements::forgetUser() {
-  storedUnlocks_.clear();
+  std::erase_if(storedUnlocks_, [](const std::string& id) { return !belongsToTheRun(id); });
   serverList_.clear();
 }
 

@@ -40,7 +40,7 @@ class Achievements {
   // The earned ones first, then the others that are not hidden.
   std::vector<AchievementDef> GetAchievementData(const std::vector<std::string>& earnedIds, bool includeStored) const;
 
-  // Drops what belongs to the user who is signing out.
+  // Drops what belongs to the user who is signing out. The run's own unlocks stay, for the next user to report.
   void forgetUser();
 
  private:

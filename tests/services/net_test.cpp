@@ -106,16 +106,19 @@ TEST_F(NetTest, SeveralRefusedKeysSignOutOnce) {
   EXPECT_FALSE(isWaiting());
 }
 
-TEST_F(NetTest, TheNextUserGetsNeitherTheUnlocksNorTheServersListOfTheLast) {
+TEST_F(NetTest, TheNextUserGetsTheRunsUnlocksButNeitherTheUnlocksNorTheServersListOfTheLast) {
+  services.achievements.StoreUnlock(achievement::kRelentless);
   services.achievements.Init();
-  reply("statistics", R"({"achievements":["grp.BA.Welcome"]})");
+  reply("statistics", R"({"achievements":["grp.BA.Welcome","grp.BA.Relentless"]})");
   services.achievements.StoreUnlock(achievement::kMaxed);
+  services.achievements.UnlockSpecific(achievement::kTimeWhat);
+  EXPECT_EQ(services.achievements.GetStoredUnlocks(0), "grp.BA.Maxed,grp.BA.Time.What,");
   services.account.logout();
   advance(250ms);
 
   signInAs("u2");
   services.achievements.StoreUnlock(achievement::kWelcome);
-  EXPECT_EQ(services.achievements.GetStoredUnlocks(0), "grp.BA.Welcome,");
+  EXPECT_EQ(services.achievements.GetStoredUnlocks(0), "grp.BA.Relentless,grp.BA.Time.What,grp.BA.Welcome,");
 }
 
 TEST_F(NetTest, ALateReplyIsNotStoredForTheNextUserAndIsNotRetried) {
