@@ -18,6 +18,9 @@ struct Effect {
   Seconds period{};
 };
 
+// The effect as its file holds it.
+Stereo mastered(const Effect& effect);
+
 std::vector<Effect> boardEffects();
 std::vector<Effect> menuEffects();
 

@@ -8,7 +8,6 @@
 
 #include "sound/effects.h"
 #include "sound/encoding.h"
-#include "sound/mastering.h"
 #include "sound/music.h"
 
 namespace sound {
@@ -21,19 +20,13 @@ void save(const std::filesystem::path& folder, const std::string& name, const st
   if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 
-Stereo render(const Effect& effect) {
-  const double loudness = static_cast<int>(effect.presence);
-  const Stereo sound = effect.sketch().sound();
-  return effect.period > Seconds::zero() ? masterLoop(sound, effect.period, loudness) : masterShot(sound, loudness);
-}
-
 void makeSounds(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   std::array music = {std::async(std::launch::async, perform, sunlitShallows()),
                       std::async(std::launch::async, perform, theCurrent()),
                       std::async(std::launch::async, perform, risingTide())};
   for (const auto& effects : {boardEffects(), menuEffects()}) {
-    for (const Effect& effect : effects) save(folder, std::string(effect.name) + ".wav", encodeWav(render(effect)));
+    for (const Effect& effect : effects) save(folder, std::string(effect.name) + ".wav", encodeWav(mastered(effect)));
   }
   // One after the other, because encoders share tables that each fills as it starts.
   for (std::size_t i = 0; i < music.size(); ++i) {
