@@ -1,9 +1,11 @@
 // Measures the built sounds as the game's mixer plays them.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <future>
+#include <numbers>
 #include <set>
 #include <span>
 
@@ -53,6 +55,49 @@ std::vector<double> levelsOf(Stretch sound, std::size_t window) {
   return energy;
 }
 
+double levelOf(Stretch sound) {
+  return levelsOf(sound, sound.size()).front();
+}
+
+// The level of the loudest stretch of `window` frames, wherever it starts.
+double loudestOf(Stretch sound, std::size_t window) {
+  const auto power = [&sound](std::size_t i) {
+    return (sound[i].left * sound[i].left) / 2.0 + (sound[i].right * sound[i].right) / 2.0;
+  };
+  double energy = 0;
+  double most = 0;
+  for (std::size_t i = 0; i < sound.size(); ++i) {
+    energy += power(i) - (i >= window ? power(i - window) : 0);
+    most = std::max(most, energy);
+  }
+  return decibels(std::sqrt(most / window));
+}
+
+// As a phone's or a laptop's speaker gives it back, which is roughly a second-order high-pass filter at 400 Hz.
+Sound throughSmallSpeaker(Stretch sound) {
+  const double omega = 2 * std::numbers::pi * 400 / kRate;
+  const double alpha = std::sin(omega) / std::numbers::sqrt2;
+  const double a0 = 1 + alpha;
+  const double b0 = (1 + std::cos(omega)) / 2 / a0;
+  const double b1 = -2 * b0;
+  const double a1 = -2 * std::cos(omega) / a0;
+  const double a2 = (1 - alpha) / a0;
+  Sound heard(sound.size());
+  for (const auto side : {&Frame::left, &Frame::right}) {
+    // The last two samples that went in and came out.
+    std::array<double, 2> in{};
+    std::array<double, 2> out{};
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+      const double x = sound[i].*side;
+      const double y = b0 * x + b1 * in[0] + b0 * in[1] - a1 * out[0] - a2 * out[1];
+      in = {x, in[0]};
+      out = {y, out[0]};
+      heard[i].*side = static_cast<int16_t>(std::clamp<long>(std::lround(y), INT16_MIN, INT16_MAX));
+    }
+  }
+  return heard;
+}
+
 // The sharpest bend in the wave; a click is a bend far sharper than those around it.
 int sharpestBend(Stretch sound) {
   int sharpest = 0;
@@ -93,6 +138,20 @@ class Sounds : public testing::Test {
   static std::filesystem::path pathOf(const std::string& name) { return folder() / ("Bramblix_" + name); }
   static std::filesystem::path folder() { return BRAMBLIX_AUDIO_DIR; }
 
+  static bool isLoop(const std::filesystem::path& path) {
+    static const std::set loops = {pathOf("BombLoop.wav"), pathOf("FreeMoveLoop.wav"), pathOf("MultiplierLoop.wav"),
+                                   pathOf("ScoreLoop.wav")};
+    return loops.contains(path);
+  }
+
+  static std::vector<std::filesystem::path> effects() {
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+      if (entry.path().extension() == ".wav") paths.push_back(entry.path());
+    }
+    return paths;
+  }
+
   static Sound load(const std::filesystem::path& path) {
     const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
     if (!chunk) throw std::runtime_error(Mix_GetError());
@@ -124,13 +183,9 @@ class Sounds : public testing::Test {
 };
 
 TEST_F(Sounds, EffectsAreEvenlyLoudAndStartAndEndWithoutAClick) {
-  const std::set loops = {pathOf("BombLoop.wav"), pathOf("FreeMoveLoop.wav"), pathOf("MultiplierLoop.wav"),
-                          pathOf("ScoreLoop.wav")};
   int count = 0;
   std::size_t bytes = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder())) {
-    const std::filesystem::path& path = entry.path();
-    if (path.extension() != ".wav") continue;
+  for (const std::filesystem::path& path : effects()) {
     SCOPED_TRACE(path.filename());
     const Sound sound = load(path);
     ++count;
@@ -138,7 +193,7 @@ TEST_F(Sounds, EffectsAreEvenlyLoudAndStartAndEndWithoutAClick) {
     EXPECT_LT(peakOf(sound), -2.9);
     EXPECT_THAT(std::ranges::max(levelsOf(sound, kRate / 10)), AllOf(Ge(-33), Le(-11)));
     EXPECT_LT(peakOf(Stretch(sound).first(1)), -50);
-    if (loops.contains(path)) {
+    if (isLoop(path)) {
       Sound twice = sound;
       twice.insert(twice.end(), sound.begin(), sound.end());
       expectNoSeam(twice, sound.size());
@@ -148,6 +203,29 @@ TEST_F(Sounds, EffectsAreEvenlyLoudAndStartAndEndWithoutAClick) {
   }
   EXPECT_EQ(count, 35);
   EXPECT_LT(bytes, 6'000'000) << "they are all held in memory";
+}
+
+// Below 400 Hz lies the boom, which a small speaker loses; the blow above it must carry the sound there.
+TEST_F(Sounds, BlastsKeepTheirBodyOnASmallSpeaker) {
+  for (const char* name : {"BombStart.wav", "BombLoop.wav", "Trash.wav", "SuperChargeExplosion.wav"}) {
+    SCOPED_TRACE(name);
+    const Sound sound = load(pathOf(name));
+    EXPECT_THAT(levelOf(sound) - levelOf(throughSmallSpeaker(sound)), AllOf(Ge(1), Le(3))) << "a boom, not a hiss";
+  }
+}
+
+// They play over the music for as long as the tool is armed or the multiplier is up, and say so only if heard.
+TEST_F(Sounds, LoopsThatTellWhatIsUnderWayAreAsLoudAsWhatPlaysOnce) {
+  std::vector<double> loudest;
+  for (const std::filesystem::path& path : effects()) {
+    if (!isLoop(path)) loudest.push_back(loudestOf(load(path), kRate / 20));
+  }
+  ASSERT_FALSE(loudest.empty());
+  std::ranges::nth_element(loudest, loudest.begin() + loudest.size() / 2);
+  const double median = loudest[loudest.size() / 2];
+  for (const char* name : {"FreeMoveLoop.wav", "MultiplierLoop.wav"}) {
+    EXPECT_NEAR(levelOf(load(pathOf(name))), median, 6) << name;
+  }
 }
 
 TEST_F(Sounds, WhatPlayWaitsForHasItsLength) {

@@ -83,14 +83,19 @@ Sketch bombStart() {
   return Sketch()
       .play(0ms, stone, "E4 B4", {.step = 55ms, .ring = 70ms})
       .add(50ms, wash({600, 2400}, 330ms), 0.45)
-      .add(40ms, fade(sine({110, 247}, 300ms), 60ms, 160ms), 0.4);
+      .add(40ms, fade(sine({110, 247}, 300ms), 60ms, 160ms), 0.28)
+      // Its overtones carry the rise on a speaker too small for its root.
+      .add(40ms, fade(sine({330, 741}, 300ms), 60ms, 160ms), 0.35)
+      .add(40ms, fade(sine({440, 988}, 300ms), 60ms, 160ms), 0.2);
 }
 
 Sketch bombLoop() {
   return Sketch()
       .scatter(0ms, shaker, {.count = 40, .pitch = {2400}, .over = kBombPeriod, .ring = 90ms, .gain = 0.5})
       .scatter(0ms, bubble, {.count = 22, .pitch = {900}, .over = kBombPeriod, .ring = 30ms, .gain = 0.4})
-      .play(0ms, handDrum, "B2 F#3 B2 F#3", {.step = kBombPeriod / 4, .ring = 220ms});
+      .play(0ms, handDrum, "B2 F#3 B2 F#3", {.step = kBombPeriod / 4, .ring = 220ms, .gain = 0.7})
+      // The same strokes higher up, for a speaker too small for the drum.
+      .play(0ms, handDrum, "B4 F#5 B4 F#5", {.step = kBombPeriod / 4, .ring = 120ms});
 }
 
 Sketch bombEnd() {
@@ -134,7 +139,9 @@ Sketch superCharge() {
 
 Sketch superChargeExplosion() {
   return Sketch()
-      .add(0ms, thump(100, 600ms), 1.5)
+      .add(0ms, thump(100, 600ms), 1.1)
+      // The body of the blast, for a speaker too small for its boom.
+      .add(0ms, thump(400, 450ms), 1.2)
       .add(0ms, strike(lowPass(noise(800ms, 2), {3500, 300}), 4ms), 1.2)
       .play(20ms, glass, "D5 F#5 A5 D6 E6 F#6 A6 D7", {.step = 35ms, .ring = 800ms, .gain = 0.45, .sweep = 0.8})
       .scatter(200ms, bubble,
@@ -186,12 +193,12 @@ std::vector<Effect> boardEffects() {
       {"BombStart", Presence::Plain, bombStart},
       {"BombLoop", Presence::Faint, bombLoop, kBombPeriod},
       {"BombEnd", Presence::Grand, bombEnd},
-      {"FreeMoveLoop", Presence::Bed, freeMoveLoop, kFreeMovePeriod},
+      {"FreeMoveLoop", Presence::Plain, freeMoveLoop, kFreeMovePeriod},
       {"FreeMoveEnd", Presence::Plain, freeMoveEnd},
       {"SuperChargeBuzzLoop", Presence::Plain, superCharge},
       {"SuperChargeExplosion", Presence::Grand, superChargeExplosion},
       {"MultiplierFlash", Presence::Plain, multiplierFlash},
-      {"MultiplierLoop", Presence::Bed, multiplierLoop, kMultiplierPeriod},
+      {"MultiplierLoop", Presence::Plain, multiplierLoop, kMultiplierPeriod},
       {"Wumpet", Presence::Plain, wumpet},
   };
 }

@@ -7,8 +7,9 @@
 
 namespace sound {
 
-// How far an effect stands out, as its loudness in decibels. What is heard most often is kept lowest.
-enum class Presence { Bed = -30, Faint = -26, Slight = -22, Plain = -18, Grand = -15 };
+// How far an effect stands out, as its loudness in decibels. What is heard most often is kept lowest, though never so
+// low that the music covers it.
+enum class Presence { Faint = -26, Slight = -22, Plain = -18, Grand = -15 };
 
 struct Effect {
   std::string_view name;

@@ -59,11 +59,12 @@ Mono folded(const Mono& channel, std::size_t period) {
   return loop;
 }
 
-// A loop is started from silence, so it begins where the wave crosses zero just before its first beat.
+// A loop is started from silence, so it begins where the wave is nearest to zero just before its first beat: as late as
+// it can, and earlier only where the wave is much nearer to zero, as it has to be in a loop that never falls silent.
 std::size_t quietStartOf(const Stereo& loop) {
   std::size_t start = loop.size() - 1;
-  for (std::size_t i = loop.size() - samplesIn(40ms); i < loop.size(); ++i) {
-    if (heightAt(loop, i) < heightAt(loop, start)) start = i;
+  for (std::size_t i = start; i-- > loop.size() - samplesIn(100ms);) {
+    if (heightAt(loop, i) < heightAt(loop, start) / 2) start = i;
   }
   return start;
 }

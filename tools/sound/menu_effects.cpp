@@ -33,7 +33,10 @@ Sketch slidePage() {
 Sketch trash() {
   return Sketch()
       .add(0ms, wash({1500, 300}, 220ms), 0.5)
-      .add(130ms, bubble(170, 200ms))
+      .add(130ms, bubble(170, 200ms), 0.7)
+      // Its overtones carry the gulp on a speaker too small for its root.
+      .add(130ms, bubble(340, 160ms), 0.5)
+      .add(130ms, bubble(510, 120ms), 1.1)
       .scatter(200ms, bubble,
                {.count = 5, .pitch = {520, 260}, .over = 240ms, .ring = 70ms, .gain = 0.4, .lastGain = 0.15})
       .inHall(350ms, 0.2);
