@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <future>
 #include <numbers>
+#include <numeric>
 #include <set>
 #include <span>
 
@@ -96,6 +97,34 @@ Sound throughSmallSpeaker(Stretch sound) {
     }
   }
   return heard;
+}
+
+// The seven pitch classes, counted from C, that hold the most of the sound's power from G3 to B5: the notes of its key.
+std::set<int> scaleOf(Stretch sound) {
+  constexpr std::size_t kBlock = 8192;
+  std::vector<double> windowed(sound.size() / kBlock * kBlock);
+  for (std::size_t i = 0; i < windowed.size(); ++i) {
+    const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * (i % kBlock) / kBlock);
+    windowed[i] = hann * (sound[i].left + sound[i].right);
+  }
+  std::array<double, 12> power{};
+  for (int pitch = 55; pitch < 84; ++pitch) {
+    const double coefficient = 2 * std::cos(2 * std::numbers::pi * 440 * std::exp2((pitch - 69) / 12.0) / kRate);
+    for (std::size_t start = 0; start < windowed.size(); start += kBlock) {
+      double previous = 0;
+      double before = 0;
+      for (std::size_t i = start; i < start + kBlock; ++i) {
+        const double current = windowed[i] + coefficient * previous - before;
+        before = previous;
+        previous = current;
+      }
+      power[pitch % 12] += previous * previous + before * before - coefficient * previous * before;
+    }
+  }
+  std::array<int, 12> classes{};
+  std::iota(classes.begin(), classes.end(), 0);
+  std::ranges::sort(classes, [&power](int a, int b) { return power[a] > power[b]; });
+  return {classes.begin(), classes.begin() + 7};
 }
 
 // The sharpest bend in the wave; a click is a bend far sharper than those around it.
@@ -233,15 +262,20 @@ TEST_F(Sounds, WhatPlayWaitsForHasItsLength) {
   EXPECT_NEAR(secondsOf(load(pathOf("SuperChargeBuzzLoop.wav"))), 1, 0.1);
 }
 
+struct Piece {
+  const char* file;
+  int bars;
+  double beatsPerMinute;
+
+  std::size_t period() const { return std::lround(bars * 4 * 60 / beatsPerMinute * kRate); }
+};
+
+constexpr std::array<Piece, 3> kMusic = {{{"Music1.mp3", 24, 96}, {"Music2.mp3", 28, 112}, {"Music3.mp3", 32, 130}}};
+
 TEST_F(Sounds, MusicLoopsOnTheBeatWithoutAGapOrAClick) {
-  struct Piece {
-    const char* file;
-    int bars;
-    double beatsPerMinute;
-  };
-  for (const Piece& piece : {Piece{"Music1.mp3", 24, 96}, {"Music2.mp3", 28, 112}, {"Music3.mp3", 32, 130}}) {
+  for (const Piece& piece : kMusic) {
     SCOPED_TRACE(piece.file);
-    const std::size_t period = std::lround(piece.bars * 4 * 60 / piece.beatsPerMinute * kRate);
+    const std::size_t period = piece.period();
     const Sound played = playLooping(pathOf(piece.file), period + kRate);
     ASSERT_GE(played.size(), period + kRate) << Mix_GetError();
     EXPECT_TRUE(std::equal(played.begin(), played.begin() + kRate, played.begin() + period));
@@ -250,6 +284,17 @@ TEST_F(Sounds, MusicLoopsOnTheBeatWithoutAGapOrAClick) {
     EXPECT_THAT(levelsOf(Stretch(played).first(period), period / piece.bars + 1),
                 testing::Each(AllOf(Ge(-26), Le(-15))));
   }
+}
+
+// Over a match the three follow each other, and must not sound like one tune.
+TEST_F(Sounds, EachPieceIsInAKeyOfItsOwn) {
+  std::set<std::set<int>> scales;
+  for (const Piece& piece : kMusic) {
+    const Sound played = playLooping(pathOf(piece.file), piece.period());
+    ASSERT_GE(played.size(), piece.period()) << Mix_GetError();
+    scales.insert(scaleOf(played));
+  }
+  EXPECT_EQ(scales.size(), kMusic.size());
 }
 
 }  // namespace

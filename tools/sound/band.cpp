@@ -20,11 +20,11 @@ constexpr double kPanPerSemitone = 0.012;
 
 class Recording {
  public:
-  explicit Recording(Seconds bar) : bar_(bar) {}
+  Recording(Seconds bar, int transposition) : bar_(bar), transposition_(transposition) {}
 
   void play(const Section& section) {
     for (const Line& line : section.lines) {
-      for (const Note& note : readLine(line.notes, section.chords, pitchOf(line.player.lowest))) {
+      for (const Note& note : readLine(line.notes, section.chords, pitchOf(line.player.lowest), transposition_)) {
         play(line.player, note);
       }
     }
@@ -55,6 +55,7 @@ class Recording {
   }
 
   Seconds bar_;
+  int transposition_;
   Seconds length_{};
   Stereo direct_;
   Stereo toHall_;
@@ -65,7 +66,7 @@ class Recording {
 }  // namespace
 
 Stereo perform(const Piece& piece) {
-  Recording recording(Seconds(4min) / piece.beatsPerMinute);
+  Recording recording(Seconds(4min) / piece.beatsPerMinute, piece.transposition);
   for (const Section& section : piece.sections) recording.play(section);
   return recording.finish();
 }

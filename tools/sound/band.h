@@ -34,6 +34,8 @@ struct Section {
 struct Piece {
   double beatsPerMinute;
   std::vector<Section> sections;
+  // In semitones above where it is written, which gives each piece a key of its own.
+  int transposition = 0;
 };
 
 // The piece as a finished loop.

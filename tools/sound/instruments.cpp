@@ -109,6 +109,19 @@ Mono flute(double hertz, Seconds length) {
   return fade(std::move(note), 35ms, length / 2);
 }
 
+// A tongue of steel over a hollow box. Its second mode lies far above the note and out of tune with it, and dies at
+// once: that is its twang.
+Mono kalimba(double hertz, Seconds length) {
+  Mono note = struck(hertz, length, 0.8ms, {{1, 0.75}, {1.002, 0.1}, {6.27, 0.5, 0.2}, {17.55, 0.1, 0.04}});
+  addTo(note, knock(std::min(hertz * 3, 2500.0), 10ms), 0.15);
+  return note;
+}
+
+// A bowl of steel hammered into shape, so that its octave and twelfth ring nearly as brightly as the note itself.
+Mono steelPan(double hertz, Seconds length) {
+  return struck(hertz, length, 6ms, {{1, 0.55}, {1.003, 0.12}, {2, 0.3, 0.6}, {3, 0.15, 0.35}, {4.01, 0.05, 0.2}});
+}
+
 Mono handDrum(double hertz, Seconds length) {
   Mono note = struck(hertz, length, 1ms, {{1, 0.65}, {1.59, 0.25, 0.5}, {2.14, 0.18, 0.35}, {2.65, 0.1, 0.25}});
   addTo(note, knock(hertz * 6, 35ms), 0.35);

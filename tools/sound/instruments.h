@@ -15,6 +15,8 @@ Mono stone(double hertz, Seconds length);
 Mono bass(double hertz, Seconds length);
 Mono pad(double hertz, Seconds length);
 Mono flute(double hertz, Seconds length);
+Mono kalimba(double hertz, Seconds length);
+Mono steelPan(double hertz, Seconds length);
 Mono handDrum(double hertz, Seconds length);
 Mono shaker(double hertz, Seconds length);
 Mono bubble(double hertz, Seconds length);

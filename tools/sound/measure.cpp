@@ -230,7 +230,7 @@ int main() {
   std::printf(
       "\n| instrument, on A4 | centroid, in fundamentals | strongest partials, in fundamentals |\n|---|---|---|\n");
   for (const auto& [name, instrument] : std::initializer_list<std::pair<const char*, Instrument>>{
-           {"marimba", marimba}, {"harp", harp}, {"flute", flute}, {"glass", glass}}) {
+           {"marimba", marimba}, {"harp", harp}, {"flute", flute}, {"kalimba", kalimba}, {"steel pan", steelPan}}) {
     printPartials(name, instrument);
   }
 }

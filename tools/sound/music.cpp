@@ -7,6 +7,8 @@ using namespace std::chrono_literals;
 
 constexpr Player kLeadMarimba{.instrument = marimba, .ring = 700ms, .gain = 1, .pan = -0.05, .echo = 0.4};
 constexpr Player kLeadHarp{.instrument = harp, .ring = 1300ms, .gain = 0.85, .pan = -0.3, .echo = 0.5};
+constexpr Player kLeadKalimba{.instrument = kalimba, .ring = 900ms, .gain = 1, .pan = -0.1, .echo = 0.45};
+constexpr Player kLeadPan{.instrument = steelPan, .ring = 800ms, .gain = 1, .pan = -0.05, .echo = 0.4};
 constexpr Player kFlute{.instrument = flute, .ring = 120ms, .gain = 0.36, .pan = -0.15, .echo = 0.6};
 constexpr Player kGlass{.instrument = glass, .lowest = "E5", .ring = 1s, .gain = 0.26, .pan = 0.35, .echo = 0.9};
 constexpr Player kHarp{.instrument = harp, .lowest = "D3", .ring = 1300ms, .gain = 0.4, .pan = -0.55, .echo = 0.5};
@@ -67,7 +69,7 @@ Piece theCurrent() {
   const Line sand{kShaker, "x? . x x? x? . x x? x? . x x? x? . x x?"};
 
   const Section theme{"Em7 A Em7 A Gmaj7 F#m7 Em7 Bm7", {
-      {kLeadMarimba,
+      {kLeadKalimba,
        "E5 . B4 E5 - F#5 G5 E5 | F#5 - E5 C#5 - A4 . .    | E5 . B4 E5 - F#5 G5 B5 | A5 - - E5 - . F#5 A5 |"
        "B5 - G5 F#5 - D5 B4 D5 | C#5 - E5 F#5 - A5 F#5 E5 | G5 - E5 D5 - B4 A4 B4  | F#4 - B4 - - . . ."},
       eddies, chords, sway, low, high, sand}};
@@ -81,7 +83,7 @@ Piece theCurrent() {
       chords, sway, low, high, sand}};
 
   const Section whirlpool{"Em7 Em7 Gmaj7 Bm7", {
-      {kLeadHarp, ". . . . . . . . E4? G4? B4? D5? E5 - - - | . | . . . . . . . . G4? B4? D5? F#5? G5 - - - | ."},
+      {kLeadKalimba, ". . . . . . . . E4? G4? B4? D5? E5 - - - | . | . . . . . . . . G4? B4? D5? F#5? G5 - - - | ."},
       {kHighDrum, "x . x? x . x? x . x! . x? x? x . . . | x . x? x . x? x . x? x? x x x! . x! ."},
       {kPebbles, "x . . x . . x . . . x . x . . ."},
       {kBubbles, ". | . . . . 1 . 3 . . 2 4 . . . . ."},
@@ -89,14 +91,14 @@ Piece theCurrent() {
       chords, sway, low}};
 
   const Section downstream{"Em7 A Em7 A Gmaj7 A Bm7 Bm7", {
-      {kLeadMarimba,
+      {kLeadKalimba,
        "E5 . B4 E5 - F#5 G5 E5 | F#5 - E5 C#5 - A4 . .   | E5 . B4 E5 - F#5 G5 B5  | A5 - - E5 - . F#5 A5  |"
        "B5 - D6 B5 - G5 F#5 G5 | A5 - C#6 A5 - E5 C#5 E5 | F#5 - D5 B4 - D5 F#5 A5 | F#5 - - - . B4 C#5 D5"},
       {kFlute, "G4? | A4? | B4? | C#5? | D5? | E5? | D5? | B4? ."},
       {kDeepDrum, "x . . . x . . ."},
       eddies, chords, sway, low, high, sand}};
 
-  return {112, {theme, openWater, whirlpool, downstream}};
+  return {112, {theme, openWater, whirlpool, downstream}, -5};
 }
 
 Piece risingTide() {
@@ -112,7 +114,7 @@ Piece risingTide() {
   const Line sand{kShaker, "x? x? x! x? x? x? x! x? x? x? x! x? x? x? x! x?"};
 
   const Section theme{"Bm Bm7 G A Bm Bm7 Em7 F#m7", {
-      {kLeadMarimba,
+      {kLeadPan,
        "B4! B4 F#5 B4 - E5 D5 C#5 | D5 - B4 F#4 - A4 B4 .    | B4! B4 G5 B4 - F#5 E5 D5 | E5 - C#5 A4 - C#5 E5 .  |"
        "B4! B4 F#5 B4 - E5 F#5 A5 | B5! - A5 F#5 - D5 E5 F#5 | G5 - F#5 E5 - D5 B4 D5   | C#5 - A4 F#4 - . F#4 A4"},
       spray, chords, drive, pulse, low, high, sand}};
@@ -125,7 +127,7 @@ Piece risingTide() {
       paddles, chords, drive, pulse, low, high, sand}};
 
   const Section undertow{"Em7 Em7 F#m7 F#m7 Gmaj7 Gmaj7 Asus A", {
-      {kLeadHarp,
+      {kLeadPan,
        "E4 G4 B4 E5 - D5 B4 -  | G5 - F#5 E5 - B4 . . | F#4 A4 C#5 F#5 - E5 C#5 - | A5 - F#5 E5 - C#5 . .     |"
        "G4 B4 D5 G5 - F#5 D5 - | B5 - A5 G5 - D5 . .  | A4 D5 E5 A5 D5 E5 A5 D6   | C#6 - A5 E5 C#5 E5 A4 C#5"},
       {kBass, "1 - - 1 - - 1 -"},
@@ -136,7 +138,7 @@ Piece risingTide() {
   Section flood = theme;
   flood.lines.push_back({kFlute, "F#5? | D5? | D5? - - E5? | C#5? | D5? | F#5? - - A5? | B5? - G5? - | A5? - F#5? ."});
   flood.lines.push_back({kGlass, "4 . . 3 . . 1 . | ."});
-  return {130, {theme, crest, undertow, flood}};
+  return {130, {theme, crest, undertow, flood}, -7};
 }
 
 // clang-format on

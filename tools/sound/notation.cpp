@@ -29,14 +29,14 @@ int takeLetter(std::string_view& text) {
   return static_cast<int>(natural) + accidental;
 }
 
-Chord chordOf(std::string_view name) {
+Chord chordOf(std::string_view name, int transposition) {
   static const std::map<std::string_view, Chord> kShapes = {
       {"", {0, 4, 7}},      {"m", {0, 3, 7}},      {"sus", {0, 5, 7}},     {"add9", {0, 4, 7, 14}},
       {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}}, {"maj7", {0, 4, 7, 11}}};
   const int root = takeLetter(name);
   if (!kShapes.contains(name)) reject(name);
   Chord chord = kShapes.at(name);
-  for (int& tone : chord) tone += root;
+  for (int& tone : chord) tone += root + transposition;
   return chord;
 }
 
@@ -44,9 +44,9 @@ int firstAtOrAbove(int lowest, int tone) {
   return lowest + ((tone - lowest) % kOctave + kOctave) % kOctave;
 }
 
-std::vector<int> pitchesOf(std::string_view step, Chord chord, int lowest) {
+std::vector<int> pitchesOf(std::string_view step, Chord chord, int lowest, int transposition) {
   if (step == ".") return {};
-  if (step == "x") return {lowest};
+  if (step == "x") return {firstAtOrAbove(lowest, lowest + transposition)};
   if (step == "*") {
     for (int& tone : chord) tone = firstAtOrAbove(lowest, tone);
     return chord;
@@ -55,7 +55,7 @@ std::vector<int> pitchesOf(std::string_view step, Chord chord, int lowest) {
     const int index = step.front() - '1';
     return {firstAtOrAbove(lowest, chord[0]) + chord[index % 3] - chord[0] + index / 3 * kOctave};
   }
-  return {pitchOf(step)};
+  return {pitchOf(step) + transposition};
 }
 
 // Takes the mark, if there is one, off the end of `step`.
@@ -92,7 +92,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   return pieces;
 }
 
-std::vector<Note> readLine(std::string_view line, std::string_view chords, int lowest) {
+std::vector<Note> readLine(std::string_view line, std::string_view chords, int lowest, int transposition) {
   const auto bars = split(line, '|');
   const auto harmony = split(chords, ' ');
   if (bars.empty() || harmony.size() % bars.size() != 0) reject(line);
@@ -109,7 +109,8 @@ std::vector<Note> readLine(std::string_view line, std::string_view chords, int l
       }
       firstHeld = notes.size();
       const double force = takeForce(steps[i]);
-      for (const int pitch : pitchesOf(steps[i], chordOf(harmony[bar]), lowest)) {
+      const Chord chord = chordOf(harmony[bar], transposition);
+      for (const int pitch : pitchesOf(steps[i], chord, lowest, transposition)) {
         notes.push_back({bar + i * length, length, pitch, force});
       }
     }

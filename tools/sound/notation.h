@@ -32,7 +32,8 @@ struct Note {
 //   x       the note `lowest` itself, for drums
 //   -       the step before, held on
 //   .       a rest
-// and is played harder with "!" after it, softer with "?".
-std::vector<Note> readLine(std::string_view line, std::string_view chords, int lowest);
+// and is played harder with "!" after it, softer with "?". Notes and chords sound `transposition` semitones above where
+// they are written; chord tones and "x" move within the octave above `lowest`, so that the line keeps its register.
+std::vector<Note> readLine(std::string_view line, std::string_view chords, int lowest, int transposition);
 
 }  // namespace sound
