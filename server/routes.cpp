@@ -75,8 +75,8 @@ constexpr Route kRoutes[] = {
 
     {"GET", "/storage/bramblix/android_iaps.json", bucket::getProducts},
     {"GET", "/storage/bramblix/users/*.jpg", bucket::getPicture},
-    {"PUT", "/storage/bramblix/users/*.jpg", bucket::putPicture},
-    {"DELETE", "/storage/bramblix/users/*.jpg", bucket::deletePicture},
+    {"PUT", "/storage/bramblix/users/*.jpg", bucket::putPicture, kTls},
+    {"DELETE", "/storage/bramblix/users/*.jpg", bucket::deletePicture, kTls},
 
     {"GET", "/sandbox/social/people", sandbox::listPeople, kSandbox | kTls},
     {"POST", "/sandbox/social/login", sandbox::logIn, kSandbox | kTls},

@@ -10,7 +10,11 @@ class Bucket : public World {
  protected:
   Request signedBy(const StorageKeys& signer, const std::string& method, const std::string& key,
                    const std::string& body) {
-    Request request{.method = method, .target = "/storage/bramblix/" + key, .headers = {{"Host", "h"}}, .body = body};
+    Request request{.method = method,
+                    .target = "/storage/bramblix/" + key,
+                    .headers = {{"Host", "h"}},
+                    .body = body,
+                    .secure = true};
     addStorageSignature(request, signer, now);
     return request;
   }
@@ -38,6 +42,16 @@ TEST_F(Bucket, TakesOnlyPlayersPictures) {
   for (const char* key : {"users/nobody.jpg", "users/../../key.pem.jpg", "android_iaps.json"}) {
     EXPECT_EQ(put(key, kJpeg), 404) << key;
   }
+}
+
+// For fifteen minutes a signed change that was heard in the clear could be sent again.
+TEST_F(Bucket, ChangesPicturesOverTlsOnly) {
+  EXPECT_EQ(put(picture, kJpeg), 200);
+  for (Request request : {signedBy(keys, "PUT", picture, kJpeg + "other"), signedBy(keys, "DELETE", picture, "")}) {
+    request.secure = false;
+    EXPECT_EQ(exchange(request).status, 403) << request.method;
+  }
+  EXPECT_EQ(get("storage/bramblix/" + picture).body, kJpeg);
 }
 
 TEST_F(Bucket, RefusesWhatIsNotAsItWasSigned) {
