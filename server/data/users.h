@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,14 +12,15 @@
 
 namespace server {
 
+// As a new account has it: with one round's allowance of each tool, so that its first round can try them all.
 struct Inventory {
   std::int64_t lives = 5;
   std::int64_t brambits = 100;
-  std::int64_t bombs = 0;
-  std::int64_t shuffles = 0;
-  std::int64_t swaps = 0;
-  std::int64_t rows = 0;
-  std::int64_t times = 0;
+  std::int64_t bombs = 2;
+  std::int64_t shuffles = 3;
+  std::int64_t swaps = 4;
+  std::int64_t rows = 4;
+  std::int64_t times = 1;
 };
 
 // Something that Brambits buy.
@@ -37,6 +39,10 @@ inline constexpr std::array<Item, 6> kItems = {{
     {"shuffles", &Inventory::shuffles, 5, 3},
     {"times", &Inventory::times, 10, 1},
 }};
+
+static_assert(std::ranges::all_of(kItems, [](const Item& item) {
+  return item.usesInRound == 0 || Inventory{}.*item.count == item.usesInRound;
+}));
 
 inline constexpr std::int64_t kPushOff = 0;
 inline constexpr std::int64_t kPushAll = 1;

@@ -3,12 +3,14 @@
 #include "base/form.h"
 #include "journeys/rivals.h"
 #include "services/services.h"
+#include "ui/signs.h"
 
 namespace journeys {
 namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::string_view kCrown = "badges/winner/winner_*";
 
@@ -61,6 +63,19 @@ TEST(Match, IsWonOverThreeRoundsAndOnlyTheFreeEditionPaysLives) {
   EXPECT_FALSE(bob.seesPicture("score/resign_btn") || bob.sees("Brambits"));
   EXPECT_EQ(stockOf(alice).lives, 5);
   EXPECT_EQ(stockOf(bob).lives, 2);
+}
+
+TEST(Match, ANewcomersFirstRoundOffersEveryTool) {
+  auto [world, alice, bob] = Rivals();
+  beginRound(alice);
+  std::string badges;
+  for (engine::Node* badge : alice.findPictures("badges/03_1")) {
+    badges += std::to_string(static_cast<uix::DigitBadge*>(badge->parent())->getValue());
+  }
+  EXPECT_EQ(badges, "44231");
+  quitRound(alice);
+  EXPECT_THAT(base::Form::parse(alice.device.http.sentTo("/turn").at(0).body).get("achievements").value(),
+              Not(HasSubstr("grp.BA.Cheater")));
 }
 
 TEST(Match, EndsInATieOverANetworkThatLosesEveryRequestAndThenItsReply) {

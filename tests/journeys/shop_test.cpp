@@ -15,6 +15,11 @@ void addToCart(Client& player, std::size_t row, int quantity) {
   for (int i = 0; i < quantity; ++i) press(player, "modals/stepper_plus", row);
 }
 
+// A new account's stock, with the lives, Brambits and bombs given.
+core::Inventory stockWith(int lives, int brambits, int bombs = 2) {
+  return {.lives = lives, .brambits = brambits, .bombs = bombs, .shuffles = 3, .swaps = 4, .rows = 4, .times = 1};
+}
+
 void relaunch(Client& player) {
   player.quit();
   player.launch();
@@ -35,16 +40,18 @@ TEST(Shop, SellsToolsThatARoundUsesUp) {
   press(alice, "modals/stepper_minus", kBomb);
   EXPECT_TRUE(alice.sees("Total: 20"));
   tapAndWait(alice, "OK!");
-  EXPECT_EQ(stockOf(alice), (core::Inventory{.lives = 5, .brambits = 80, .shuffles = 2, .times = 1}));
-  EXPECT_TRUE(alice.sees("2 0 x5 0 1 0 x10 0 Total: 0")) << "stock, quantity, price and cost of the last two rows";
+  EXPECT_EQ(
+      stockOf(alice),
+      (core::Inventory{.lives = 5, .brambits = 80, .bombs = 2, .shuffles = 5, .swaps = 4, .rows = 4, .times = 2}));
+  EXPECT_TRUE(alice.sees("5 0 x5 0 2 0 x10 0 Total: 0")) << "stock, quantity, price and cost of the last two rows";
   press(alice, "modals/close_btn");
   EXPECT_TRUE(alice.sees("Brambits 80"));
 
   beginRound(alice);
   for (const char* tool : {"More Time", "More Time", "Shuffle"}) tapAndWait(alice, tool);
   quitRound(alice);
-  EXPECT_EQ(stockOf(alice).shuffles, 1);
-  EXPECT_EQ(stockOf(alice).times, 0);
+  EXPECT_EQ(stockOf(alice).shuffles, 4);
+  EXPECT_EQ(stockOf(alice).times, 1) << "a round takes More Time once";
 }
 
 TEST(Shop, RefusesACartThatIsTooDearOrStale) {
@@ -55,7 +62,7 @@ TEST(Shop, RefusesACartThatIsTooDearOrStale) {
   addToCart(phone, kMoreTime, 11);
   phone.tap("OK!");
   waitToSee(phone, "You don't have enough Brambits.");
-  EXPECT_EQ(stockOf(phone), (core::Inventory{.lives = 5, .brambits = 100}));
+  EXPECT_EQ(stockOf(phone), stockWith(5, 100));
 
   addToCart(phone, kBomb, 3);
   openShop(tablet);
@@ -63,11 +70,11 @@ TEST(Shop, RefusesACartThatIsTooDearOrStale) {
   tapAndWait(tablet, "OK!");
   phone.tap("OK!");
   waitToSee(phone, "Your items have changed");
-  EXPECT_EQ(stockOf(phone), (core::Inventory{.lives = 5, .brambits = 95, .bombs = 1}));
+  EXPECT_EQ(stockOf(phone), stockWith(5, 95, 3));
 
   addToCart(phone, kBomb, 3);
   tapAndWait(phone, "OK!");
-  EXPECT_EQ(stockOf(phone), (core::Inventory{.lives = 5, .brambits = 80, .bombs = 4}));
+  EXPECT_EQ(stockOf(phone), stockWith(5, 80, 6));
 }
 
 TEST(Shop, GivesEachRewardOnceWhicheverDeviceAsks) {
@@ -87,13 +94,13 @@ TEST(Shop, GivesEachRewardOnceWhicheverDeviceAsks) {
 
   redeemAll(phone);
   answerAlert(phone, "OK!");
-  EXPECT_EQ(stockOf(phone), (core::Inventory{.lives = 10, .brambits = 600}));
+  EXPECT_EQ(stockOf(phone), stockWith(10, 600));
   world.post(phone.device.system.openedUrls.at(0), base::Form().add("id", socialId));
   redeemAll(phone);
   EXPECT_TRUE(phone.sees("Lives 10 Brambits 850"));
 
   redeemAll(tablet);
-  EXPECT_EQ(stockOf(tablet), (core::Inventory{.lives = 10, .brambits = 850}));
+  EXPECT_EQ(stockOf(tablet), stockWith(10, 850));
 
   relaunch(phone);
   openShop(phone, "FREE Stuff");

@@ -41,7 +41,7 @@ TEST_F(Accounts, KeepTheirKeyThroughSignOutPasswordChangeAndRestart) {
   EXPECT_EQ(user["key"], alice.key);
   EXPECT_EQ(user["user_name"], "Alice");
   EXPECT_EQ(user["inventory"],
-            R"({"lives":5,"brambits":100,"bombs":0,"shuffles":0,"swaps":0,"rows":0,"times":0})"_json);
+            R"({"lives":5,"brambits":100,"bombs":2,"shuffles":3,"swaps":4,"rows":4,"times":1})"_json);
   EXPECT_THAT(log, Not(testing::AnyOf(HasSubstr("secret"), HasSubstr("néw"), HasSubstr(alice.key))));
 }
 

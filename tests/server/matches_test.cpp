@@ -85,14 +85,18 @@ TEST_F(Matches, CostLivesOnlyInTheEditionOfTheLatestSignIn) {
 
 TEST_F(Matches, TurnsSettleTheStockAndKnownAchievements) {
   post(alice, "purchases/inventory",
-       {{"inventory", R"({"lives":5,"bombs":3,"shuffles":0,"swaps":0,"rows":1,"times":0})"}, {"brambits_used", "20"}});
-  const Json stock =
-      playRound(alice, startMatch(alice, bob), 1, 0,
-                {{"inventory", R"({"bombs":2,"rows":4,"brambits_earned":7})"},
-                 {"achievements", "grp.BA.Linked,grp.BA.Fake,grp.BA.Unbeatable,grp.BA.L1,"}})["inventory"];
+       {{"inventory", R"({"lives":5,"bombs":3,"shuffles":3,"swaps":4,"rows":4,"times":1})"}, {"brambits_used", "5"}});
+  playRound(alice, startMatch(alice, bob), 1, 0, {{"inventory", R"({"rows":4})"}});
+  const std::string game = startMatch(alice, bob);
+  startRound(alice, game, 1);
+  const Json stock = post(alice, "games/" + game + "/turn",
+                          {{"round", "1"},
+                           {"data", R"({"result":2000,"removed":19})"},
+                           {"inventory", R"({"bombs":2,"rows":4,"brambits_earned":7})"},
+                           {"achievements", "grp.BA.Linked,grp.BA.Fake,grp.BA.Unbeatable,grp.BA.L1,"}})["inventory"];
   EXPECT_EQ(stock["bombs"], 1);
-  EXPECT_EQ(stock["rows"], 0);
-  EXPECT_EQ(stock["brambits"], 87);
+  EXPECT_EQ(stock["rows"], 0) << "more used than owned";
+  EXPECT_EQ(stock["brambits"], 102);
   EXPECT_THAT(achievementsOf(alice), ElementsAre("grp.BA.L1", "grp.BA.Linked"));
 }
 

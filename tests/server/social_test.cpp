@@ -49,6 +49,7 @@ TEST_F(Social, SignsInOnlyTheOwnerOfTheToken) {
   EXPECT_EQ(first["new_facebook_user"], true);
   EXPECT_EQ(first["user"]["id"], graph(zoe, "me")["id"]);
   EXPECT_EQ(first["user"]["user_name"], "Zoe <b>Longest2");
+  EXPECT_EQ(first["user"]["inventory"], stockOf(signUp("Yves"))) << "the stock of a new account";
   EXPECT_EQ(connect(zoe)["new_facebook_user"], false);
   EXPECT_TRUE(isRefusal(logIn("Zoe <b>Longest2", "")));
   EXPECT_THAT(graph(ada, "me/friends")["data"],

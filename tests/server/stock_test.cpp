@@ -25,11 +25,11 @@ class Stock : public World {
 };
 
 TEST_F(Stock, SellsTheDifferenceToTheCart) {
-  const Json stock = buy({{"lives", 6}, {"rows", 2}, {"times", 1}, {"brambits", 9999}}, 40)["inventory"];
-  EXPECT_EQ(stock, R"({"lives":6,"brambits":60,"bombs":0,"shuffles":0,"swaps":0,"rows":2,"times":1})"_json);
+  const Json stock = buy({{"lives", 6}, {"rows", 5}, {"times", 3}, {"brambits", 9999}}, 45)["inventory"];
+  EXPECT_EQ(stock, R"({"lives":6,"brambits":55,"bombs":2,"shuffles":3,"swaps":4,"rows":5,"times":3})"_json);
 
   const std::pair<Json, int> refused[] = {
-      {{{"bombs", 13}}, 65},             // Cannot be paid.
+      {{{"bombs", 14}}, 60},             // Cannot be paid.
       {{{"bombs", 4}}, 5},               // Mispriced.
       {{{"rows", 0}, {"bombs", 3}}, 5},  // Sells something back.
       {{{"bombs", 1.5}}, 5},
@@ -60,7 +60,7 @@ TEST_F(Stock, GivesTheDailyLivesOnceInADayAndTheLikeRewardOnce) {
 TEST_F(Stock, ChargesFromTheTwelfthSoloRound) {
   for (int i = 0; i < 11; ++i) EXPECT_EQ(post(bob, "users/solo_round")["inventory"]["brambits"], 100);
   EXPECT_EQ(post(bob, "users/solo_round")["inventory"]["brambits"], 90);
-  buy({{"bombs", 17}}, 85);
+  buy({{"bombs", 19}}, 85);
   const Json refusal = post(bob, "users/solo_round");
   EXPECT_TRUE(isRefusal(refusal));
   EXPECT_EQ(refusal["solo_rounds"], 12);
