@@ -78,7 +78,7 @@ std::string unchangedPoll(int user) {
 
 std::string turn(int user) {
   const auto data =
-      fmt::format(R"({{"result":{},"chains":3,"connections":1,"removed":48,"time_used":"1:12"}})", user % 9973);
+      fmt::format(R"({{"result":{},"chains":3,"connections":1,"removed":48,"time_used":"1:12"}})", 1000 + user % 9973);
   return post(user, fmt::format("games/{}/turn", user + 1),
               base::Form()
                   .add("round", 1)

@@ -100,6 +100,25 @@ TEST_F(Matches, TurnsSettleTheStockAndKnownAchievements) {
   EXPECT_THAT(achievementsOf(alice), ElementsAre("grp.BA.L1", "grp.BA.Linked"));
 }
 
+TEST_F(Matches, TakeTheRoundsThatEarnTheMostForTheirTiles) {
+  // Each the whole of a round.
+  const std::pair<const char*, const char*> rounds[] = {
+      // Two lines that cross, and hold the symbols of the engravings.
+      {R"({"result":400,"removed":8,"connections":1})", R"({"brambits_earned":3})"},
+      // A shuffle that makes a square of the sixteen kinds: four lines each way, all of whose tiles are links.
+      {R"({"result":1600,"removed":32,"connections":16})", R"({"shuffles":1,"brambits_earned":8})"},
+      {R"({"result":100,"removed":4})", "{}"},
+      {R"({"result":0,"removed":18})", R"({"bombs":2})"},
+  };
+  for (const auto& [data, usage] : rounds) {
+    const std::string game = startMatch(alice, bob);
+    startRound(alice, game, 1);
+    const Json reply = post(alice, "games/" + game + "/turn", {{"round", "1"}, {"data", data}, {"inventory", usage}});
+    EXPECT_FALSE(isRefusal(reply)) << data;
+  }
+  EXPECT_EQ(stockOf(alice)["brambits"], 111);
+}
+
 TEST_F(Matches, EndByResignationAndAreDeletedForOnePlayerAtATime) {
   const std::string id = startMatch(alice, bob);
   EXPECT_TRUE(isRefusal(post(alice, "games/" + id + "/delete")));

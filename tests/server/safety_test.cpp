@@ -74,6 +74,10 @@ TEST_F(Safety, CheatsAndNonsenseAreRefusedAndChangeNothing) {
       {"three bombs", turn(score, R"({"bombs":3})")},
       {"tools gained by using them", turn(score, R"({"rows":-4})")},
       {"a fortune earned", turn(score, R"({"brambits_earned":100000})")},
+      {"Brambits without their tiles", turn(R"({"result":400,"removed":8})", R"({"brambits_earned":4})")},
+      {"links without their tiles", turn(R"({"result":400,"removed":8,"connections":5})")},
+      {"tiles without their points", turn(R"({"result":199,"removed":8})")},
+      {"tiles beyond two bombs", turn(R"({"result":0,"removed":19})", R"({"bombs":2})")},
       {"an unknown reward", signedRequest(bob, "purchases/free_brambits", {{"type", "more"}})},
       {"a garbled poll", signedRequest(bob, "games/games_and_invitations", {{"games", "1*,*"}})},
       {"a huge body", signedRequest(bob, "purchases/free_lives", {{"x", std::string(kLargestBody, 'x')}})},
@@ -94,9 +98,9 @@ TEST_F(Safety, AnOverheardRequestEarnsNoSecretOnAnotherPath) {
 }
 
 TEST_F(Safety, AReplayedTurnChangesNothing) {
-  const Json first = send(turn(R"({"result":100})", R"({"brambits_earned":3})"));
-  EXPECT_EQ(send(turn(R"({"result":9000})", R"({"brambits_earned":50})")), first);
-  EXPECT_EQ(poll(alice)["experience"], 10);
+  const Json first = send(turn(R"({"result":400,"removed":8})", R"({"brambits_earned":3})"));
+  EXPECT_EQ(send(turn(R"({"result":9000,"removed":100})", R"({"brambits_earned":30})")), first);
+  EXPECT_EQ(poll(alice)["experience"], 40);
 }
 
 TEST_F(Safety, ARepeatedRequestGetsItsFirstReplyForADay) {

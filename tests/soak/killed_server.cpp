@@ -75,8 +75,11 @@ class Table {
 
   void planRound(const Account& player, const std::string& id, Form form) {
     steps_.push_back({player, "games/" + id + "/round_started", form});
-    form.add("data", Json{{"result", dice_.between(0, 9000)}}.dump())
-        .add("inventory", Json{{"brambits_earned", dice_.between(kLifePrice + 1, 50)}}.dump())
+    // With the fewest tiles and points that can earn those Brambits: three for every eight tiles, 25 points a tile.
+    const int brambits = dice_.between(kLifePrice + 1, 50);
+    const int removed = (8 * brambits + 2) / 3;
+    form.add("data", Json{{"result", 25 * removed + dice_.between(0, 5000)}, {"removed", removed}}.dump())
+        .add("inventory", Json{{"brambits_earned", brambits}}.dump())
         .add("achievements", "");
     steps_.push_back({player, "games/" + id + "/turn", form});
     steps_.push_back({player, "messages/create", Form().add("game_id", id).add("msg", dice_.between(0, 9999))});

@@ -32,6 +32,15 @@ std::string idempotencyKeyOf(const platform::HttpRequest& request) {
   return header == request.headers.end() ? "" : header->second;
 }
 
+// A client plays honestly, so the server may tell it that the match has moved on, but never that its round is false.
+void requireTaken(const platform::HttpRequest& request, const platform::NetworkEvent& reply) {
+  if (!request.url.ends_with("/turn") || reply.isError) return;
+  const Json answer = Json::parse(reply.response);
+  require(!answer.contains("error") || answer.contains("out_of_sync") || answer.contains("maintenance") ||
+              answer.contains("access_denied"),
+          "the server refuses a round: {} {}", request.body, reply.response);
+}
+
 }  // namespace
 
 platform::HttpRequest Account::signedRequest(std::string url, const base::Form& fields) const {
@@ -41,6 +50,7 @@ platform::HttpRequest Account::signedRequest(std::string url, const base::Form& 
 
 void Ledger::note(const platform::HttpRequest& request, const platform::NetworkEvent& reply) {
   require(reply.status != 500, "the server failed at {}", request.url);
+  requireTaken(request, reply);
   const std::string key = idempotencyKeyOf(request);
   if (key.empty() || reply.isError || Json::parse(reply.response).contains("error") || !isFirst(key)) return;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/api/round_report.h"
 #include "soak/hands.h"
 #include "support/round_sandbox.h"
 
@@ -35,6 +36,7 @@ class RandomPlayer : public support::RoundSandbox {
     require(std::ranges::all_of(device.mixer.channels, [](const auto& channel) { return channel.sound.empty(); }),
             "a sound outlives the round");
     tally["rounds played to the overlay"] += finished_ ? 1 : 0;
+    tally["rounds posted and taken"] += taken_ ? 1 : 0;
     tally["chain reactions"] += result.chains;
     tally["links"] += result.connections;
     tally["supercharges"] += device.mixer.timesPlayed("SuperChargeExplosion");
@@ -59,11 +61,23 @@ class RandomPlayer : public support::RoundSandbox {
 
   void serve(const platform::HttpRequest& request, const support::FakeHttp::Reply& reply) {
     if (!request.url.ends_with("/turn")) return;
-    const auto posted = base::parseJson(base::Form::parse(request.body).get("data").value());
+    const base::Form form = base::Form::parse(request.body);
+    const auto posted = base::parseJson(form.get("data").value());
     const int result = core::roundResultFrom(posted.value()).result;
     require(!isInRound() || seesText(std::to_string(result)), "the posted score is not the one shown");
+    requireTaken(form);
     if (!dice_.oneIn(3)) return reply({.isError = true});
     reply({.status = 200, .response = dice_.oneIn(8) ? R"({"error":"No"})" : turnReply(result).dump()});
+  }
+
+  // As the server reads a turn, before it changes anything.
+  void requireTaken(const base::Form& turn) {
+    try {
+      server::readRoundReport(turn.get("data").value(), turn.get("inventory"));
+      taken_ = true;
+    } catch (const server::Refusal&) {
+      require(false, "the server refuses the round: {} {}", turn.get("data").value(), turn.get("inventory").value());
+    }
   }
 
   void act() {
@@ -119,6 +133,7 @@ class RandomPlayer : public support::RoundSandbox {
   Hands hands_{*this, dice_};
   Duration idleAt_{};
   bool finished_ = false;
+  bool taken_ = false;
 };
 
 }  // namespace
