@@ -76,11 +76,24 @@ void Painter::clipToRightOf(Point from, Point to) {
   edges_.push_back({start, Point{-along.y, along.x} * (mirrored ? -1.0F : 1.0F)});
 }
 
-void Painter::fill(const Rect& area, const Paint& paint, float cornerRadius) {
-  if ((paint.top.a == 0 && paint.bottom.a == 0) || area.width <= 0 || area.height <= 0) return;
+void Painter::fill(const Rect& wantedArea, const Paint& paint, float cornerRadius) {
+  if ((paint.top.a == 0 && paint.bottom.a == 0) || wantedArea.width <= 0 || wantedArea.height <= 0) return;
+  const Rect area = atLeastOnePixel(wantedArea);
   use(nullptr, Blend::Normal);
   if (cornerRadius > 0) return fillRounded(area, paint, cornerRadius);
   addQuad(area, {}, paint);
+}
+
+// A pixel is filled when its centre is covered, so a shape thinner than a pixel may fill none. One at least a pixel
+// across covers a centre wherever it lies, and grows round its own middle so as not to shift.
+Rect Painter::atLeastOnePixel(const Rect& area) const {
+  const float scale = canvas_.pixelsPerPoint();
+  const auto atLeast = [](float length, float pixelsPerPoint) {
+    return pixelsPerPoint > 0 ? std::max(length, 1 / pixelsPerPoint) : length;
+  };
+  const Size size{atLeast(area.width, scale * std::hypot(transform_.xAxis.x, transform_.xAxis.y)),
+                  atLeast(area.height, scale * std::hypot(transform_.yAxis.x, transform_.yAxis.y))};
+  return Rect::around(area.center(), size, kCenter);
 }
 
 // A fringe one pixel wide, fading outwards, smooths the curves.

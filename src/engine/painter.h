@@ -37,6 +37,7 @@ class Painter {
   // Keeps what lies to the right of the line, seen from `from` towards `to`.
   void clipToRightOf(Point from, Point to);
 
+  // However thin, at least a pixel high and wide, so that every hairline shows at every scale.
   void fill(const Rect& area, const Paint& paint, float cornerRadius = 0);
 
   // Stretches the frame's layout box over `box`.
@@ -63,6 +64,7 @@ class Painter {
   };
 
   Point toPixelGrid(Point point) const;
+  Rect atLeastOnePixel(const Rect& area) const;
   void fillRounded(const Rect& area, const Paint& paint, float radius);
   void addQuad(const Rect& area, const Rect& source, const Paint& paint);
   void addPolygon(std::span<const Vertex> corners);

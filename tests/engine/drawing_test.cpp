@@ -41,6 +41,22 @@ TEST_F(Drawing, ClipsCutTrianglesWithoutEndingTheBatch) {
   EXPECT_EQ(canvas.batches, 1);
 }
 
+TEST_F(Drawing, AHairlineIsAtLeastOnePixelThickAtEveryScale) {
+  auto& hairline = sandbox.root().add<Rectangle>(Rect{10, 20, 200, 0.5}, kWhite);
+  auto& upright = sandbox.root().add<Group>();
+  upright.scale.x = 0.25;
+  upright.add<Rectangle>(Rect{0, 40, 2, 100}, kWhite);
+  for (const float scale : {1.0F, 1.5F, 2.0F, 3.0F}) {
+    canvas.scale = scale;
+    const float pixel = 1 / scale;
+    EXPECT_NEAR(paintedArea(), 200 * std::max(0.5F, pixel) + std::max(0.5F, pixel) * 100, 0.01) << scale;
+  }
+  hairline.remove();
+  canvas.scale = 1;
+  paintedArea();
+  EXPECT_FLOAT_EQ(canvas.triangles.front().position.x, 0.25F - 0.5F) << "grows round its middle";
+}
+
 TEST_F(Drawing, ASectorShowsItsShareOfAnImage) {
   auto& image = sandbox.root().add<Image>(sandbox.ui().image("board.png"), Size{20, 20});
   for (const float to : {0.0F, 90.0F, 270.0F, 360.0F}) {
