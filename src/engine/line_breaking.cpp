@@ -17,6 +17,12 @@ std::size_t endOfWord(std::string_view text, std::size_t start) {
   return std::min(text.find(' ', text.find_first_not_of(' ', start)), text.size());
 }
 
+// Within an address a line may end after each of its separators, so that no name in it is cut.
+std::size_t endOfAddressPart(std::string_view text, std::size_t start) {
+  const std::size_t separator = text.find_first_of("/?&", start);
+  return std::min(separator == std::string_view::npos ? text.size() : separator + 1, endOfWord(text, start));
+}
+
 // The length of the longest beginning that fits and ends where `next` allows.
 std::size_t longestFit(std::string_view text, const Fits& fits, std::size_t (*next)(std::string_view, std::size_t)) {
   std::size_t length = 0;
@@ -31,6 +37,7 @@ void breakParagraph(std::string_view rest, const Fits& fits, std::vector<std::st
   }
   while (!rest.empty()) {
     std::size_t length = longestFit(rest, fits, endOfWord);
+    if (length == 0) length = longestFit(rest, fits, endOfAddressPart);
     if (length == 0) length = std::max(longestFit(rest, fits, endOfCharacter), endOfCharacter(rest, 0));
     lines.emplace_back(rest.substr(0, length));
     rest.remove_prefix(std::min(rest.find_first_not_of(' ', length), rest.size()));

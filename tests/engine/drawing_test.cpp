@@ -101,5 +101,12 @@ TEST(LineBreaking, BreaksBetweenWordsAndInsideLongOnes) {
   EXPECT_THAT(breakLines("ab", [](std::string_view) { return false; }), ElementsAre("a", "b"));
 }
 
+TEST(LineBreaking, BreaksAnAddressOnlyAfterItsSeparatorsWhileItsPartsFit) {
+  const auto fits = [](std::string_view line) { return base::utf8Length(line) <= 12; };
+  EXPECT_THAT(breakLines("Go to https://a.example/users/reset?name=al&x=1 now", fits),
+              ElementsAre("Go to", "https://", "a.example/", "users/reset?", "name=al&x=1", "now"));
+  EXPECT_THAT(breakLines("https://bramblix.example/", fits), ElementsAre("https://", "bramblix.exa", "mple/"));
+}
+
 }  // namespace
 }  // namespace engine
