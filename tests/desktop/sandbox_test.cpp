@@ -167,6 +167,9 @@ TEST(GameNetwork, KeepsUnlocksAndTheBestScoresOfTheWeekAndOfAllTime) {
   first.setHighScore("grp.BLR1", 9000);
   desk.settle();
   EXPECT_TRUE(desk.sees("The one") && !desk.sees("The two"));
+  // The game's own notices come in at the top.
+  const Rect screen = desk.overlay.stage().screen();
+  EXPECT_GT(desk.findTexts("The one").front()->stageBounds().y, screen.y + screen.height * 3 / 4);
   desk.advance(2500ms);
   EXPECT_TRUE(desk.sees("The two"));
   desk.advance(2500ms);

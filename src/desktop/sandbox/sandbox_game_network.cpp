@@ -87,13 +87,15 @@ std::int64_t SandboxGameNetwork::thisWeek() const {
   return std::chrono::floor<std::chrono::weeks>(clock_.now() + std::chrono::days(3)).time_since_epoch().count();
 }
 
+// The top of the screen is where the game shows its own notices, which the player must be able to read, so the
+// banner rises from the bottom edge.
 void SandboxGameNetwork::showFirstBanner() {
   auto& banner = overlay_.layer(Overlay::Layer::Banners).add<engine::Group>();
   addBanner(banner, banners_.front());
-  const Point top = overlay_.stage().screen().at(kTop);
-  const Point hidden = top - Point{0, kBannerSize.height + 4};
+  const Point bottom = overlay_.stage().screen().at(kBottom);
+  const Point hidden = bottom + Point{0, 4};
   banner.position = hidden;
-  banner.transition({.time = kSlide, .ease = engine::Ease::OutQuad, .y = top.y + 4});
+  banner.transition({.time = kSlide, .ease = engine::Ease::OutQuad, .y = bottom.y - kBannerSize.height - 4});
   banner.transition({.time = kSlide, .delay = kSlide + kBannerStay, .position = hidden, .onComplete = [this, &banner] {
                        banner.remove();
                        banners_.pop_front();
