@@ -7,9 +7,16 @@
 namespace uix {
 namespace {
 
+// What an iPhone keeps free for its status bar. An Android device keeps no less, shown or hidden, so that what is
+// anchored at the top stands as far from the edge as on the other devices.
+constexpr float kLeastRoomAtTheTop = 20;
+
 core::Device deviceFor(const platform::DeviceInfo& info, const core::SettingValues& settings) {
   core::Device device(info);
-  if (device.android) device.statusBarHeight = settings.statusbar == 1 ? info.statusBarHeight / 2 - 2 : 0;
+  if (device.android) {
+    const float statusBar = settings.statusbar == 1 ? info.statusBarHeight / 2 - 2 : 0;
+    device.statusBarHeight = std::max(statusBar, kLeastRoomAtTheTop);
+  }
   return device;
 }
 

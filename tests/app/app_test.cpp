@@ -48,7 +48,7 @@ TEST_F(Launch, HidesTheStatusBarOnlyWhereAndroidIsToldTo) {
   android.ui().settings.write();
   relaunch(android);
   EXPECT_EQ(android.device.system.statusBar, platform::StatusBar::Dark);
-  EXPECT_EQ(android.ui().device.statusBarHeight, 10);
+  EXPECT_EQ(android.ui().device.statusBarHeight, 22);
 }
 
 TEST_F(Launch, TheTwentyFifthIsRelentless) {

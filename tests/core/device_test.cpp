@@ -35,10 +35,12 @@ TEST(Device, AndroidLeavesRoomForTheStatusBarFromTheLaunchAfterItIsSwitchedOn) {
   support::Sandbox phone({.device = support::DeviceKind::Android});
   phone.ui().settings.statusbar = 1;
   phone.ui().settings.write();
-  EXPECT_EQ(phone.ui().device.statusBarHeight, 0);
+  // Hidden, the status bar takes nothing, but the top keeps the room that it has on an iPhone.
+  EXPECT_EQ(phone.ui().device.statusBarHeight, 20);
 
   const uix::Kit relaunched(phone.device.interfaces(), phone.ui().config);
   EXPECT_EQ(relaunched.context().device.statusBarHeight, phone.device.system.device().statusBarHeight / 2 - 2);
+  EXPECT_GT(relaunched.context().device.statusBarHeight, 20);
 }
 
 }  // namespace

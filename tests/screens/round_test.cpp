@@ -346,6 +346,20 @@ TEST(Round, EveryTileAndControlCanBeReachedOnEveryDevice) {
   }
 }
 
+TEST(Round, TheBoardAndTheQuitButtonKeepClearOfTheirNeighboursOnEveryDevice) {
+  constexpr float kTitlePlate = 4;
+  for (const DeviceKind kind : {DeviceKind::Tall, DeviceKind::Phone, DeviceKind::Tablet, DeviceKind::Android}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Session player({.device = kind});
+    player.start(kFull);
+    const Rect board = player.board().stageBounds();
+    const auto boundsOf = [&](std::string_view picture) { return player.findPictures(picture).at(0)->stageBounds(); };
+    EXPECT_GE(boundsOf("game/quit_btn").y - player.ui().device.screenT, 10);
+    EXPECT_GE(board.y - boundsOf("game/header").bottom(), 6);
+    EXPECT_GE(boundsOf("game/shelf").y - kTitlePlate - board.bottom(), 6);
+  }
+}
+
 TEST(RoundOverlay, ShowsTheMoodOfTheStoredResult) {
   const std::pair<int, std::string> cases[] = {{2498, "bad"}, {2499, "meh"}, {7000, "meh"}, {7001, "awesome"}};
   for (const auto& [result, mood] : cases) {

@@ -19,7 +19,7 @@ platform::DeviceInfo infoOf(DeviceKind kind) {
     case DeviceKind::Tall: return {"iPhone", "iPhone OS", false, {640, 1136}, 20};
     case DeviceKind::Phone: return {"iPhone", "iPhone OS", false, {640, 960}, 20};
     case DeviceKind::Tablet: return {"iPad", "iPhone OS", false, {1536, 2048}, 40};
-    case DeviceKind::Android: return {"Android", "Android", false, {640, 1080}, 24};
+    case DeviceKind::Android: return {"Android", "Android", false, {640, 1080}, 48};
     case DeviceKind::Simulator: break;
   }
   return {"iPhone Simulator", "Linux", true, {640, 1136}, 20};
