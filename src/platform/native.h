@@ -16,6 +16,8 @@ struct Alert {
   std::string message;
   // One to three.
   std::vector<std::string> buttons;
+  // The button that gives something up, which the platform sets apart from the others.
+  std::optional<std::size_t> givingUp;
 };
 
 // The index of the button pressed, from 0; nothing when the alert was dismissed without one.

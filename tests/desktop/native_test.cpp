@@ -45,6 +45,21 @@ TEST(Alerts, AnEndlessMessageLeavesTheButtonsOnTheSmallestScreen) {
   EXPECT_EQ(answer, 2);
 }
 
+TEST(Alerts, SetTheButtonThatGivesUpApartInRed) {
+  Desk desk;
+  desk.native.showAlert({"Resign Game", "", {"Resign", "Cancel"}, 0}, {});
+  desk.native.showAlert({"Quit", "", {"Cancel", "Quit"}}, {});
+  const auto paintsInRed = [&] {
+    desk.settle();
+    desk.stage().draw();
+    const auto& triangles = desk.device.canvas.triangles;
+    return std::ranges::count_if(triangles, [](const auto& vertex) { return vertex.color == kRed.top; }) > 0;
+  };
+  EXPECT_TRUE(paintsInRed());
+  desk.choose("Cancel");
+  EXPECT_FALSE(paintsInRed());
+}
+
 struct Fields : testing::Test {
   std::unique_ptr<platform::TextField> fieldAt(float y, std::vector<EditPhase>& phases) {
     auto field = desk.native.newTextField({.onEdit = [&phases](EditPhase phase) { phases.push_back(phase); }});

@@ -117,6 +117,7 @@ TEST(Match, IsResignedAndPlayedAgain) {
   auto [world, alice, bob] = Rivals();
   playRound(bob, 1);
   press(alice, "score/resign_btn");
+  EXPECT_EQ(alice.device.native.alert()->givingUp, 0U);
   answerAlert(alice, "Cancel");
   EXPECT_TRUE(alice.sees("START GAME"));
 

@@ -54,8 +54,10 @@ void Overlay::showFirstAlert() {
   const platform::Alert& alert = alerts_.front().alert;
   std::vector<Dialog::Choice> choices;
   for (const std::string& label : alert.buttons) {
-    choices.push_back(
-        {.label = label, .onPress = [this, index = static_cast<int>(choices.size())] { answerFirstAlert(index); }});
+    const std::size_t index = choices.size();
+    choices.push_back({.label = label, .enamel = index == alert.givingUp ? kRed : kTeal, .onPress = [this, index] {
+                         answerFirstAlert(static_cast<int>(index));
+                       }});
   }
   layer(Layer::Alerts)
       .add<Dialog>({.title = alert.title,

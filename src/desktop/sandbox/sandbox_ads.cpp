@@ -24,7 +24,7 @@ class FullscreenView : public Modal {
     const Rect poster = addPoster(*this, "ad/fullscreen.png", stage().screen());
     add<Button>({.label = "Close",
                  .area = Rect::around(poster.grownBy(-8).at(kTopRight), {68, Button::kHeight}, kTopRight),
-                 .enamel = {{0xf0, 0x4a, 0x44}, {0xb8, 0x18, 0x22}},
+                 .enamel = kRed,
                  .onPress = [this] { close(); }});
   }
 

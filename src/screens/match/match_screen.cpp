@@ -222,7 +222,8 @@ void MatchScreen::askToResign() {
   };
   ui_.platform.native.showAlert({.title = core::t("alert.resign_title"),
                                  .message = core::t("alert.resign_message"),
-                                 .buttons = {core::t("alert.resign_button"), core::t("alert.cancel_button")}},
+                                 .buttons = {core::t("alert.resign_button"), core::t("alert.cancel_button")},
+                                 .givingUp = 0},
                                 guard(onAnswer));
 }
 
