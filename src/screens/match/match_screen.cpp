@@ -203,7 +203,8 @@ void MatchScreen::askToTerminate() {
   };
   ui_.platform.native.showAlert({.title = "What is this?",
                                  .message = "You have already started playing this round, maybe on another device?",
-                                 .buttons = {"OK", "Terminate round"}},
+                                 .buttons = {"OK", "Terminate round"},
+                                 .givingUp = 1},
                                 guard(onAnswer));
 }
 

@@ -88,7 +88,10 @@ void Round::askToQuit() {
   if (header_.quitButton.isDisabled || quitQuestionUp_) return;
   ui_.audio.PlaySFX(core::Sound::QUIT);
   quitQuestionUp_ = true;
-  ui_.platform.native.showAlert({"Quit", "Are you sure you wan't to quit the round?", {"Cancel", "Yup, Quit!"}},
+  ui_.platform.native.showAlert({.title = "Quit",
+                                 .message = "Are you sure you wan't to quit the round?",
+                                 .buttons = {"Cancel", "Yup, Quit!"},
+                                 .givingUp = 1},
                                 guard([this](platform::AlertAnswer button) { onQuitAnswer(button == 1); }));
 }
 
