@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "art/sets.h"
 #include "base/files.h"
 #include "desktop/pictures.h"
 #include "engine/assets.h"
@@ -94,6 +95,19 @@ TEST_F(Rebuilt, ASetGoesWithTheLastGameThatHoldsIt) {
   build("red", 20);
   EXPECT_FALSE(fs::exists(old));
   EXPECT_THAT(sets(), testing::ElementsAre(AssetSet(folder.path()).resources()));
+}
+
+TEST_F(Rebuilt, TwoBuildsAtOnceLeaveALinkToAWholeSet) {
+  build("red", 20);
+  art::SetFolders slower(folder.path() / "assets", store);
+  const fs::path writing = slower.start();
+  build("blue", 20);
+  ASSERT_TRUE(fs::is_directory(writing));
+
+  base::writeFile(writing / "frames.txt", "");
+  slower.publish(writing);
+  EXPECT_EQ(AssetSet(folder.path()).resources(), writing.parent_path());
+  EXPECT_THAT(sets(), testing::ElementsAre(writing.parent_path()));
 }
 
 TEST(AssetSet, NeedsAnAssetFolder) {

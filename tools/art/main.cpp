@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   try {
     const std::vector<std::filesystem::path> paths(argv + 1, argv + argc);
     if (paths.size() < 4) throw std::runtime_error("usage: render_art ASSETS STORE CACHE_FOLDER DRAWING.svg...");
-    const art::SetFolders sets(paths[0], paths[1]);
+    art::SetFolders sets(paths[0], paths[1]);
     const std::filesystem::path set = sets.start();
     art::build(set, art::Cache(paths[2]), std::span(paths).subspan(3));
     sets.publish(set);
