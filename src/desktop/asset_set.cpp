@@ -13,7 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A set is only ever being removed when a newer one is already in place, so a second look finds that one.
+// A set is only ever being removed when a newer one is already in place, so a look that finds the set gone, on the way
+// to it or once there, is taken again and finds that one.
 constexpr int kLooks = 5;
 
 }  // namespace
@@ -22,7 +23,7 @@ AssetSet::AssetSet(const fs::path& folder) {
   for (int look = 0; look < kLooks; ++look) {
     std::error_code error;
     const fs::path assets = fs::canonical(folder / "assets", error);
-    if (error || !fs::is_directory(assets)) break;
+    if (error) continue;
     held_ = ::open(assets.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (held_ < 0) continue;
     // The build writes the list of frames last, and removes a set under its lock, so once the lock is taken the list
