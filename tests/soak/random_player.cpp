@@ -49,7 +49,8 @@ class RandomPlayer : public support::RoundSandbox {
   // Half the boards are small or of few kinds, where lines cross and the board runs empty. Some have holes.
   std::vector<game::Placement> deal() {
     std::vector<game::Placement> tiles = game::CreateTiles(dice_, game::kPositions);
-    if (dice_.oneIn(2)) return tiles;
+    dealtAsTheServerDeals_ = dice_.oneIn(2);
+    if (dealtAsTheServerDeals_) return tiles;
     const std::vector<game::TileKind> kinds = game::GetRandomTypes(dice_, dice_.between(1, 4));
     for (game::Placement& tile : tiles) tile.kind = dice_.anyOf(kinds);
     if (dice_.oneIn(3)) {
@@ -70,14 +71,29 @@ class RandomPlayer : public support::RoundSandbox {
     reply({.status = 200, .response = dice_.oneIn(8) ? R"({"error":"No"})" : turnReply(result).dump()});
   }
 
-  // As the server reads a turn, before it changes anything.
+  // As the server reads a turn, before it changes anything. Its ceilings are set for the boards that it deals, each
+  // one whole deck; on a board of few kinds lines form all the time, and a long round scores beyond them. The figures
+  // of such a round must still fit together.
   void requireTaken(const base::Form& turn) {
+    const std::string data = turn.get("data").value();
+    const auto usage = turn.get("inventory");
     try {
-      server::readRoundReport(turn.get("data").value(), turn.get("inventory"));
+      server::readRoundReport(data, usage);
       taken_ = true;
     } catch (const server::Refusal&) {
-      require(false, "the server refuses the round: {} {}", turn.get("data").value(), turn.get("inventory").value());
+      require(!dealtAsTheServerDeals_ && server::isPossible(figuresOf(data, usage)),
+              "the server refuses the round: {} {}", data, usage.value_or(""));
     }
+  }
+
+  static server::RoundFigures figuresOf(const std::string& data, const std::optional<std::string>& usage) {
+    const core::RoundResult result = core::roundResultFrom(base::parseJson(data).value());
+    const base::Json tools = base::parseJson(usage.value_or("{}")).value();
+    return {.result = result.result,
+            .connections = result.connections,
+            .removed = result.removed,
+            .brambitsEarned = tools.value("brambits_earned", 0),
+            .bombs = tools.value("bombs", 0)};
   }
 
   void act() {
@@ -132,6 +148,7 @@ class RandomPlayer : public support::RoundSandbox {
   Dice dice_;
   Hands hands_{*this, dice_};
   Duration idleAt_{};
+  bool dealtAsTheServerDeals_ = false;
   bool finished_ = false;
   bool taken_ = false;
 };
