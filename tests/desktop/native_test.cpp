@@ -60,6 +60,18 @@ TEST(Alerts, SetTheButtonThatGivesUpApartInRed) {
   EXPECT_FALSE(paintsInRed());
 }
 
+TEST(Alerts, ReturnGivesNothingUp) {
+  Desk desk;
+  std::vector<AlertAnswer> answers;
+  const auto note = [&](AlertAnswer answer) { answers.push_back(answer); };
+  desk.native.showAlert({"Resign Game", "", {"Resign", "Cancel"}, 0}, note);
+  desk.native.showAlert({"Quit", "", {"Cancel", "Quit"}, 1}, note);
+  desk.key(SDLK_RETURN);
+  desk.settle();
+  desk.key(SDLK_RETURN);
+  EXPECT_THAT(answers, ElementsAre(1, 0));
+}
+
 struct Fields : testing::Test {
   std::unique_ptr<platform::TextField> fieldAt(float y, std::vector<EditPhase>& phases) {
     auto field = desk.native.newTextField({.onEdit = [&phases](EditPhase phase) { phases.push_back(phase); }});

@@ -50,7 +50,7 @@ Dialog::Dialog(engine::Group& parent, Options options) : Modal(parent), onDismis
   buttons.position = {kMargin, addBody(card, options, headerHeight + kGap, room) + kGap};
   const float height = buttons.position.y + footerHeight;
   addFrame(card, headerHeight, height);
-  highlight(0);
+  highlight(options.highlighted);
 
   const Point home = Rect::around(screen.center(), {kWidth, std::round(height)}).at(kTopLeft);
   card.position = home + Point{0, 14};

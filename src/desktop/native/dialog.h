@@ -28,8 +28,9 @@ class Dialog : public Modal {
     std::string sandboxNote;
     // Fills the body, from its top left and kBodyWidth wide. What is too long for the screen scrolls.
     std::function<void(Dialog& dialog, engine::Group& body)> fill;
-    // The first starts highlighted.
     std::vector<Choice> choices;
+    // The choice that Return presses until another is highlighted.
+    std::size_t highlighted = 0;
     std::function<void()> onDismiss;
   };
 

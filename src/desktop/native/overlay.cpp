@@ -59,10 +59,13 @@ void Overlay::showFirstAlert() {
                          answerFirstAlert(static_cast<int>(index));
                        }});
   }
+  // Return, pressed out of habit, must not give anything up.
+  const std::size_t highlighted = alert.givingUp == 0 && choices.size() > 1 ? 1 : 0;
   layer(Layer::Alerts)
       .add<Dialog>({.title = alert.title,
                     .fill = [&](Dialog&, engine::Group& body) { addParagraph(body, alert.message); },
                     .choices = std::move(choices),
+                    .highlighted = highlighted,
                     .onDismiss = [this] { answerFirstAlert(std::nullopt); }});
 }
 
