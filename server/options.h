@@ -27,6 +27,9 @@ struct SmtpSettings {
 
 struct Options {
   std::filesystem::path dataDir;
+  // A SQLite URI that names the database instead of the file in the data folder, such as "file:/NAME?vfs=memdb" for one
+  // in memory that lasts as long as any connection to it is open.
+  std::string databaseUri;
   // The built assets, for the few pictures that the server hands out.
   std::filesystem::path assetDir;
   // Also plays a social network and a store.

@@ -31,7 +31,7 @@ std::mt19937_64 dealerFor(const Options& options) {
 
 Services::Services(Options chosen)
     : options(std::move(chosen)),
-      db(options.dataDir, options.syncToDisk),
+      db(options.dataDir, options.syncToDisk, options.databaseUri),
       storageKeys(storageKeysIn(db)),
       subscribeKey(db.secret("live_subscribe_key", "sub-" + randomHex(32))),
       publishKey(db.secret("live_publish_key", "pub-" + randomHex(32))),

@@ -64,9 +64,10 @@ void Rows::read(int column, std::string& field) const {
   field = statement_.getColumn(column).getString();
 }
 
-Database::Database(const fs::path& dataDir, bool syncToDisk)
-    : connection_(std::make_unique<SQLite::Database>(privateFileIn(dataDir).string(),
-                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, kBusyTimeoutMs)) {
+Database::Database(const fs::path& dataDir, bool syncToDisk, const std::string& uri)
+    : connection_(std::make_unique<SQLite::Database>(
+          uri.empty() ? privateFileIn(dataDir).string() : uri,
+          SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | (uri.empty() ? 0 : SQLite::OPEN_URI), kBusyTimeoutMs)) {
   connection_->exec(syncToDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
   connection_->exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY;");
   // In KiB and in pages. Many commits walk the whole cache, so a larger one makes them slower.

@@ -76,7 +76,8 @@ void makeDataDir(const std::filesystem::path& dataDir);
 // The server's SQLite file, with the current schema. Statements are prepared once; a failure throws.
 class Database {
  public:
-  Database(const std::filesystem::path& dataDir, bool syncToDisk);
+  // A `uri` that is not empty names the database instead of the file in `dataDir`.
+  Database(const std::filesystem::path& dataDir, bool syncToDisk, const std::string& uri = "");
   ~Database();
 
   Rows query(Sql sql, Values values = {});
