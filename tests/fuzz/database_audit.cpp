@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "fuzz/target.h"
@@ -33,24 +34,56 @@ UNION ALL SELECT 'nobody is invited twice' FROM invitations WHERE recipient NOT 
 
 }  // namespace
 
-DatabaseAudit::DatabaseAudit(const std::filesystem::path& file) : db_(file.string()) {
+// The schema is complete by now, so that the statements for every table can be made at once.
+DatabaseAudit::DatabaseAudit(const std::string& uri)
+    : db_(uri, SQLite::OPEN_READWRITE | SQLite::OPEN_URI), breaches_(db_, kBreaches) {
+  for (SQLite::Statement table(db_, "SELECT name FROM sqlite_schema WHERE type = 'table'"); table.executeStep();) {
+    const std::string name = table.getColumn(0).getString();
+    tables_.try_emplace(name, db_, "SELECT * FROM " + name);
+  }
   findChange();
 }
 
 bool DatabaseAudit::findChange() {
-  const int version = db_.execAndGet("PRAGMA data_version").getInt();
-  if (std::exchange(version_, version) == version) return false;
-  for (SQLite::Statement breach(db_, kBreaches); breach.executeStep();) require(false, breach.getColumn(0).getText());
+  const int version = dataVersion();
+  if (std::exchange(lastVersion_, version) == version) return false;
+  const bool isBroken = breaches_.executeStep();
+  const std::string breach = isBroken ? breaches_.getColumn(0).getString() : "";
+  breaches_.reset();
+  require(!isBroken, breach);
   const std::string before = std::exchange(content_, readEverything());
   return before != content_;
 }
 
+void DatabaseAudit::keep() {
+  SQLite::Backup(kept_, db_).executeStep();
+  keptContent_ = readEverything();
+}
+
+void DatabaseAudit::restore() {
+  SQLite::Backup(db_, kept_).executeStep();
+  content_ = keptContent_;
+  lastVersion_ = dataVersion();
+}
+
+int DatabaseAudit::dataVersion() {
+  version_.executeStep();
+  const int version = version_.getColumn(0).getInt();
+  version_.reset();
+  return version;
+}
+
 std::string DatabaseAudit::readEverything() {
   std::string content;
-  for (SQLite::Statement table(db_, "SELECT name FROM sqlite_schema WHERE type = 'table'"); table.executeStep();) {
-    for (SQLite::Statement row(db_, "SELECT * FROM " + table.getColumn(0).getString()); row.executeStep();) {
-      for (int i = 0; i < row.getColumnCount(); ++i) content += row.getColumn(i).getString() + '|';
+  for (auto& [name, rows] : tables_) {
+    while (rows.executeStep()) {
+      for (int i = 0; i < rows.getColumnCount(); ++i) {
+        const SQLite::Column column = rows.getColumn(i);
+        const char* text = column.getText();
+        content.append(text, column.getBytes()) += '|';
+      }
     }
+    rows.reset();
   }
   return content;
 }

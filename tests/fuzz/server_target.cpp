@@ -29,8 +29,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr std::string_view kDatabase = "bramblix.sqlite";
-
 // Alice has the paid edition; Cleo and Ada came through the social network. Match 1 is new, in match 2 Bob is playing
 // the last turn, and Cleo has invited Bob.
 constexpr std::string_view kHistory = R"(
@@ -59,11 +57,6 @@ bob games/2/round_started round=3
 cleo invitations/create invited=$bob
 )";
 
-struct Start {
-  std::string database;
-  KnownTexts known;
-};
-
 struct Answer {
   base::Json reply;
   bool isRefusal = false;
@@ -90,12 +83,26 @@ void checkEffect(const server::Request& request, const Answer& answer) {
   require(request.method != "GET", "a GET changes nothing");
 }
 
+// Lasts while a connection to it is open, which the audit's is.
+constexpr std::string_view kDatabaseUri = "file:/bramblix?vfs=memdb";
+
+// What every input starts from, made once in a process: the server's folder, and the database after the history,
+// which the audit keeps to go back to.
+struct Start {
+  base::TemporaryFolder folder;
+  std::optional<DatabaseAudit> audit;
+  KnownTexts known;
+};
+
 class Run {
  public:
-  explicit Run(const Start& start) : known_(start.known) {
-    base::writeFile(folder_.path() / kDatabase, start.database);
+  // The first run lays down the history; each later one starts from it, with the same secrets.
+  explicit Run(Start& start) : start_(start), known_(start.known) {
+    fs::remove_all(start_.folder.path() / "outbox");
+    if (start_.audit) start_.audit->restore();
     restart();
-    audit_.emplace(folder_.path() / kDatabase);
+    if (start_.audit) return;
+    start_.audit.emplace(std::string(kDatabaseUri));
     known_.learn(base::Json::parse(server_->clientConfiguration()));
   }
 
@@ -107,11 +114,11 @@ class Run {
     return misses;
   }
 
-  // The last connection to close folds the journal into the file.
-  Start finish() {
-    audit_.reset();
+  // Ends with the server closed.
+  void keep() {
     server_.reset();
-    return {base::readFile(folder_.path() / kDatabase).value(), known_};
+    start_.audit->keep();
+    start_.known = known_;
   }
 
  private:
@@ -133,7 +140,8 @@ class Run {
   void restart() {
     server_.reset();
     server_.emplace(server::Options{
-        .dataDir = folder_.path(),
+        .dataDir = start_.folder.path(),
+        .databaseUri = std::string(kDatabaseUri),
         .sandbox = true,
         .clock = [this] { return now_; },
         .log = [](std::string_view line) { require(!line.starts_with("housekeeping failed"), line); },
@@ -143,12 +151,14 @@ class Run {
     });
   }
 
+  DatabaseAudit& audit() { return *start_.audit; }
+
   // Everyone then calls in, so that the note of a visit is not laid to the request that comes next.
   void wait(std::chrono::seconds time) {
     now_ += time;
     isLastRemembered_ = false;
     server_->tick();
-    audit_->findChange();
+    audit().findChange();
     for (const auto& [name, key] : known_.keysByPlayer()) send(requestOf(name, Step("users/logout")));
   }
 
@@ -173,7 +183,7 @@ class Run {
     server_->handle(request, [response](server::Response given) {
       require(!std::exchange(*response, std::move(given)), "a request is answered once");
     });
-    Answer answer{.hadEffect = audit_->findChange()};
+    Answer answer{.hadEffect = audit().findChange()};
     require(response->has_value() || request.path() == "/live/subscribe", "only the live channel waits");
     if (!response->has_value()) return answer;
 
@@ -195,7 +205,7 @@ class Run {
 
   void readMail() {
     std::error_code noOutbox;
-    for (const fs::directory_entry& file : fs::directory_iterator(folder_.path() / "outbox", noOutbox)) {
+    for (const fs::directory_entry& file : fs::directory_iterator(start_.folder.path() / "outbox", noOutbox)) {
       const std::string mail = base::readFile(file).value();
       const auto link = mail.rfind("reset_password?token=");
       if (link != std::string::npos) known_.learn("token", base::split(mail.substr(link), "=\r\n").at(1));
@@ -203,28 +213,29 @@ class Run {
     }
   }
 
-  base::TemporaryFolder folder_;
+  Start& start_;
   server::Time now_ = std::chrono::sys_days(std::chrono::year(2030) / 1 / 2);
   std::optional<server::Server> server_;
-  std::optional<DatabaseAudit> audit_;
   KnownTexts known_;
   server::Request last_;
   bool isLastRemembered_ = false;
 };
 
-Start prepare() {
+Start& prepare() {
+  static Start start;
   seedSecrets(1);
-  Run run({});
+  Run run(start);
   require(run.play(kHistory).empty(), "the history is accepted");
-  return run.finish();
+  run.keep();
+  return start;
 }
 
 }  // namespace
 
 Misses play(std::string_view input) {
-  static const Start kStart = prepare();
+  static Start& start = prepare();
   seedSecrets(2);
-  return Run(kStart).play(input);
+  return Run(start).play(input);
 }
 
 }  // namespace fuzz
