@@ -25,12 +25,6 @@ float numberAt(const base::Json& object, std::string_view key) {
   return static_cast<float>(base::asNumber(base::memberOf(object, key)).value_or(0));
 }
 
-base::Json readIndex(const std::filesystem::path& file) {
-  auto index = base::readJsonFile(file);
-  if (!index || !index->is_object()) throw std::runtime_error("cannot read " + file.string());
-  return std::move(*index);
-}
-
 // The file holds only the painted part of the layout box.
 Frame frameOf(std::shared_ptr<Picture> picture, const base::Json& data) {
   return {.picture = std::move(picture),
@@ -47,7 +41,18 @@ Frame frameOn(std::shared_ptr<Picture> picture, const base::Json& page, const ba
   return frame;
 }
 
+std::shared_ptr<const base::Json> parsedFile(const std::filesystem::path& file) {
+  auto json = base::readJsonFile(file);
+  return json ? std::make_shared<const base::Json>(std::move(*json)) : nullptr;
+}
+
 }  // namespace
+
+std::shared_ptr<const base::Json> Assets::readIndex(const std::filesystem::path& file) const {
+  auto index = options_.readJson ? options_.readJson(file) : parsedFile(file);
+  if (!index || !index->is_object()) throw std::runtime_error("cannot read " + file.string());
+  return index;
+}
 
 const Frame& ImageSheet::frame(std::string_view name) const {
   if (const auto found = frameIndex_.find(name); found != frameIndex_.end()) return frames_[found->second];
@@ -66,8 +71,8 @@ std::vector<Frame> ImageSheet::framesStartingWith(std::string_view prefix) const
 }
 
 Assets::Assets(platform::Canvas& canvas, Options options) : canvas_(canvas), options_(std::move(options)) {
-  const base::Json index = readIndex(options_.folder / "images.json");
-  for (const auto& [name, data] : index.items()) {
+  const auto index = readIndex(options_.folder / "images.json");
+  for (const auto& [name, data] : index->items()) {
     images_[name] = frameOf(pictureAt(options_.folder / "images" / name), data);
     images_[name].name = name;
   }
@@ -81,19 +86,19 @@ const ImageSheet& Assets::newImageSheet(std::string_view name) {
 }
 
 ImageSheet Assets::readSheet(const std::filesystem::path& file) {
-  const base::Json index = readIndex(file);
-  const base::Json& pages = index.at("sheet").at("pages");
+  const auto index = readIndex(file);
+  const base::Json& pages = index->at("sheet").at("pages");
   std::vector<std::shared_ptr<Picture>> pictures;
   for (const base::Json& page : pages) {
     pictures.push_back(pictureAt(file.parent_path() / page.at("file").get<std::string>()));
   }
 
   ImageSheet sheet(*this);
-  for (const base::Json& data : index.at("sheet").at("frames")) {
+  for (const base::Json& data : index->at("sheet").at("frames")) {
     const auto page = data.at("page").get<std::size_t>() - 1;
     sheet.frames_.push_back(frameOn(pictures.at(page), pages.at(page), data));
   }
-  for (const auto& [name, number] : index.at("frameIndex").items()) {
+  for (const auto& [name, number] : index->at("frameIndex").items()) {
     const auto position = number.get<std::size_t>() - 1;
     sheet.frames_.at(position).name = name;
     sheet.frameIndex_[name] = position;

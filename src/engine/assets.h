@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/json.h"
 #include "engine/types.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ class Assets {
     // Variants are chosen for at least this many pixels a point, however small the window.
     float leastScale = 1;
     std::function<void(std::string_view)> onMissing;
+    // Gives the frame data in a file, or null; without it the file is read each time.
+    std::function<std::shared_ptr<const base::Json>(const std::filesystem::path&)> readJson;
   };
 
   Assets(platform::Canvas& canvas, Options options);
@@ -86,6 +89,7 @@ class Assets {
   void reportMissing(std::string_view what) const;
 
  private:
+  std::shared_ptr<const base::Json> readIndex(const std::filesystem::path& file) const;
   ImageSheet readSheet(const std::filesystem::path& file);
   std::shared_ptr<Picture> pictureAt(const std::filesystem::path& file);
   std::string_view variantSuffix() const;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "base/json.h"
 #include "platform/geometry.h"
 
 namespace platform {
@@ -38,6 +40,10 @@ class System {
 
   virtual const DeviceInfo& device() const = 0;
   virtual const Directories& directories() const = 0;
+
+  // The JSON of a file among the resources, which do not change while the app runs; null when it cannot be read. A
+  // device may hand every app the same one.
+  virtual std::shared_ptr<const base::Json> resourceJson(const std::filesystem::path& file);
 
   virtual void setStatusBar(StatusBar style) = 0;
 

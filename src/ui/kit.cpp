@@ -28,7 +28,8 @@ engine::Assets::Options assetOptions(platform::System& system, const core::Devic
   return {.folder = assetFolder(system),
           .variants = core::contentConfigurationFor(system.device()).variants,
           .leastScale = std::min(1 / device.scale, 2.0F),
-          .onMissing = [&system](std::string_view what) { system.reportMissing(what); }};
+          .onMissing = [&system](std::string_view what) { system.reportMissing(what); },
+          .readJson = [&system](const std::filesystem::path& file) { return system.resourceJson(file); }};
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "base/text.h"
@@ -57,6 +59,15 @@ FakeSystem::FakeSystem(DeviceKind kind)
 bool FakeSystem::saveSquareJpeg(const fs::path& picture, int /*side*/, const fs::path& target) {
   const auto content = base::readFile(picture);
   return content && base::writeFile(target, fakeJpeg(*content));
+}
+
+std::shared_ptr<const base::Json> FakeSystem::resourceJson(const fs::path& file) {
+  static std::mutex mutex;
+  static std::map<fs::path, std::shared_ptr<const base::Json>> read;
+  const std::scoped_lock lock(mutex);
+  auto& json = read[file];
+  if (!json) json = platform::System::resourceJson(file);
+  return json;
 }
 
 void FakeSystem::reportMissing(std::string_view what) {

@@ -47,6 +47,9 @@ class FakeSystem : public platform::System {
   void requestExit() override { exitRequested = true; }
   void reportMissing(std::string_view what) override;
 
+  // Read once in a process, since every device has the same resources.
+  std::shared_ptr<const base::Json> resourceJson(const std::filesystem::path& file) override;
+
  private:
   base::TemporaryFolder folder_;
   platform::DeviceInfo device_;
