@@ -46,6 +46,11 @@ std::shared_ptr<const base::Json> parsedFile(const std::filesystem::path& file) 
   return json ? std::make_shared<const base::Json>(std::move(*json)) : nullptr;
 }
 
+// By name, where each frame's data is, counting from 1.
+const base::Json::object_t& positionsIn(const base::Json& index) {
+  return index.at("frameIndex").get_ref<const base::Json::object_t&>();
+}
+
 }  // namespace
 
 std::shared_ptr<const base::Json> Assets::readIndex(const std::filesystem::path& file) const {
@@ -54,20 +59,46 @@ std::shared_ptr<const base::Json> Assets::readIndex(const std::filesystem::path&
   return index;
 }
 
+ImageSheet::ImageSheet(const Assets& assets, std::shared_ptr<const base::Json> index,
+                       std::vector<std::shared_ptr<Picture>> pages)
+    : assets_(assets),
+      index_(std::move(index)),
+      pages_(std::move(pages)),
+      frames_(index_->at("sheet").at("frames").size()) {}
+
+bool ImageSheet::has(std::string_view name) const {
+  return positionsIn(*index_).contains(name);
+}
+
 const Frame& ImageSheet::frame(std::string_view name) const {
-  if (const auto found = frameIndex_.find(name); found != frameIndex_.end()) return frames_[found->second];
+  const auto& positions = positionsIn(*index_);
+  if (const auto found = positions.find(name); found != positions.end()) {
+    return frameAt(found->first, found->second.get<std::size_t>());
+  }
   assets_.reportMissing("frame " + std::string(name));
-  return frames_.front();
+  const auto first = std::ranges::find_if(positions, [](const auto& entry) { return entry.second == 1; });
+  return frameAt(first == positions.end() ? "" : first->first, 1);
 }
 
 std::vector<Frame> ImageSheet::framesStartingWith(std::string_view prefix) const {
   std::vector<Frame> frames;
-  for (auto next = frameIndex_.lower_bound(prefix); next != frameIndex_.end() && next->first.starts_with(prefix);
-       ++next) {
-    frames.push_back(frames_[next->second]);
+  const auto& positions = positionsIn(*index_);
+  for (auto next = positions.lower_bound(prefix); next != positions.end() && next->first.starts_with(prefix); ++next) {
+    frames.push_back(frameAt(next->first, next->second.get<std::size_t>()));
   }
   if (frames.empty()) frames.push_back(frame(prefix));
   return frames;
+}
+
+const Frame& ImageSheet::frameAt(const std::string& name, std::size_t position) const {
+  std::optional<Frame>& frame = frames_.at(position - 1);
+  if (!frame) {
+    const base::Json& data = index_->at("sheet").at("frames").at(position - 1);
+    const auto page = data.at("page").get<std::size_t>() - 1;
+    frame = frameOn(pages_.at(page), index_->at("sheet").at("pages").at(page), data);
+    frame->name = name;
+  }
+  return *frame;
 }
 
 Assets::Assets(platform::Canvas& canvas, Options options) : canvas_(canvas), options_(std::move(options)) {
@@ -86,24 +117,12 @@ const ImageSheet& Assets::newImageSheet(std::string_view name) {
 }
 
 ImageSheet Assets::readSheet(const std::filesystem::path& file) {
-  const auto index = readIndex(file);
-  const base::Json& pages = index->at("sheet").at("pages");
-  std::vector<std::shared_ptr<Picture>> pictures;
-  for (const base::Json& page : pages) {
-    pictures.push_back(pictureAt(file.parent_path() / page.at("file").get<std::string>()));
+  auto index = readIndex(file);
+  std::vector<std::shared_ptr<Picture>> pages;
+  for (const base::Json& page : index->at("sheet").at("pages")) {
+    pages.push_back(pictureAt(file.parent_path() / page.at("file").get<std::string>()));
   }
-
-  ImageSheet sheet(*this);
-  for (const base::Json& data : index->at("sheet").at("frames")) {
-    const auto page = data.at("page").get<std::size_t>() - 1;
-    sheet.frames_.push_back(frameOn(pictures.at(page), pages.at(page), data));
-  }
-  for (const auto& [name, number] : index->at("frameIndex").items()) {
-    const auto position = number.get<std::size_t>() - 1;
-    sheet.frames_.at(position).name = name;
-    sheet.frameIndex_[name] = position;
-  }
-  return sheet;
+  return {*this, std::move(index), std::move(pages)};
 }
 
 Frame Assets::image(std::string_view name) {

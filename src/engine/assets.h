@@ -36,15 +36,21 @@ class ImageSheet {
   // In order, and never empty: a prefix that matches nothing gives the first frame.
   std::vector<Frame> framesStartingWith(std::string_view prefix) const;
 
-  bool has(std::string_view name) const { return frameIndex_.contains(name); }
+  bool has(std::string_view name) const;
 
  private:
   friend class Assets;
-  explicit ImageSheet(const Assets& assets) : assets_(assets) {}
+  ImageSheet(const Assets& assets, std::shared_ptr<const base::Json> index,
+             std::vector<std::shared_ptr<Picture>> pages);
+
+  // At its place in the frame data, counting from 1.
+  const Frame& frameAt(const std::string& name, std::size_t position) const;
 
   const Assets& assets_;
-  std::vector<Frame> frames_;
-  std::map<std::string, std::size_t, std::less<>> frameIndex_;
+  std::shared_ptr<const base::Json> index_;
+  std::vector<std::shared_ptr<Picture>> pages_;
+  // Each is made when it is first asked for, since a run draws few of them.
+  mutable std::vector<std::optional<Frame>> frames_;
 };
 
 // Files with the suffix stand in for the plain ones from this many pixels a point.
