@@ -1,6 +1,8 @@
 #include "server/api/records.h"
 
-#include <fmt/compile.h>
+#include <array>
+
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace server {
@@ -26,20 +28,36 @@ std::string packTiles(Database& db, const Match& match) {
   return packed;
 }
 
+// What comes before a tile's symbol, which is the same in every match.
+const std::array<std::string, kRounds * kDeckSize>& tileHeads() {
+  static const auto heads = [] {
+    std::array<std::string, kRounds * kDeckSize> all;
+    for (int index = 0; index < std::ssize(all); ++index) {
+      all.at(index) = fmt::format(R"({{"id":{},"round":{},"position":{},"symbol":)", index + 1, index / kDeckSize + 1,
+                                  index % kDeckSize + 1);
+    }
+    return all;
+  }();
+  return heads;
+}
+
+// Every reply that holds a match spells out all of its tiles, so this is kept to plain appends.
 void appendTiles(std::string& json, std::string_view packed) {
   const std::string_view dealt = packed.substr(0, packed.find(' '));
-  fmt::memory_buffer list;
-  int index = 0;
-  for (const char letter : packed.substr(dealt.size() + 1)) {
-    const int card = letter - 'a';
-    fmt::format_to(
-        fmt::appender(list),
-        FMT_COMPILE(R"({}{{"id":{},"round":{},"position":{},"symbol":{},"color":{},"isLocked":false,"updated":{}}})"),
-        index == 0 ? '[' : ',', index + 1, index / kDeckSize + 1, index % kDeckSize + 1, card % 4 + 1, card / 4 + 1,
-        dealt);
-    ++index;
+  const std::string_view cards = packed.substr(dealt.size() + 1);
+  json += '[';
+  for (std::size_t index = 0; index < cards.size(); ++index) {
+    const int card = cards[index] - 'a';
+    if (index > 0) json += ',';
+    json += tileHeads().at(index);
+    json += static_cast<char>('1' + card % 4);
+    json += R"(,"color":)";
+    json += static_cast<char>('1' + card / 4);
+    json += R"(,"isLocked":false,"updated":)";
+    json += dealt;
+    json += '}';
   }
-  json.append(list.data(), list.size()) += ']';
+  json += ']';
 }
 
 }  // namespace
