@@ -5,32 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "stored_matches.h"
 #include "support/fake_platform.h"
 
 namespace {
 
 constexpr Duration kFrame = 16ms;
 constexpr std::string_view kPoll = "games_and_invitations";
-
-// In its second round, with the user to play.
-base::Json match(std::int64_t id, int moves, Timestamp updated) {
-  const std::string round =
-      base::Json{{"result", 1000 + moves}, {"chains", 3}, {"removed", 48}, {"time_used", "1:12"}}.dump();
-  base::Json tiles = base::Json::array();
-  for (int tile = 0; tile < 3 * 64; ++tile) {
-    tiles.push_back(
-        {{"round", tile / 64 + 1}, {"position", tile % 64 + 1}, {"symbol", tile % 4 + 1}, {"color", tile / 4 % 4 + 1}});
-  }
-  return {{"id", std::to_string(id)},
-          {"updated", platform::toEpoch(updated)},
-          {"status", 1},
-          {"moves", moves},
-          {"my_rounds", base::Json::array({round})},
-          {"opponent_rounds", base::Json::array({round})},
-          {"opponent_id", "u" + std::to_string(id)},
-          {"opponent_name", "Opponent " + std::to_string(id)},
-          {"tiles", tiles}};
-}
 
 // The whole app on its games list, with a poll in flight.
 struct Home {
@@ -42,7 +23,7 @@ struct Home {
     services.session.signIn({.id = "u0", .user_name = "alice", .key = "key"});
     std::vector<base::Json> games;
     for (std::int64_t id = 1; id <= matches; ++id) {
-      games.push_back(match(id, 0, device.clock.now() - std::chrono::minutes(id)));
+      games.push_back(bench::storedMatch(id, 0, device.clock.now() - std::chrono::minutes(id)));
     }
     services.db.RefreshGames(games, "u0");
     app.context().scenes.gotoScene(core::scene::kGames, engine::kNoTransition);
@@ -58,7 +39,7 @@ void OneChangedMatch(benchmark::State& state) {
   for (auto _ : state) {
     ++moves;
     const base::Json changed =
-        match(moves % state.range(0) + 1, moves, home.device.clock.now() + std::chrono::seconds(moves));
+        bench::storedMatch(moves % state.range(0) + 1, moves, home.device.clock.now() + std::chrono::seconds(moves));
     const std::string reply =
         base::Json{{"games", base::Json::array({changed})}, {"inventory", {{"brambits", moves}}}}.dump();
     home.services.poll.pullData();
