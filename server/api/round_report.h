@@ -13,7 +13,7 @@ struct RoundReport {
   std::string data;
   std::int64_t result = 0;
   // The Brambits earned and, below 0, the tools used.
-  Inventory change{.lives = 0, .brambits = 0, .bombs = 0, .shuffles = 0, .swaps = 0, .rows = 0, .times = 0};
+  Inventory change;
 };
 
 // The figures of a round that hold one another in check.

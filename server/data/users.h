@@ -12,16 +12,20 @@
 
 namespace server {
 
-// As a new account has it: with one round's allowance of each tool, so that its first round can try them all.
+// A stock, or a change to one.
 struct Inventory {
-  std::int64_t lives = 5;
-  std::int64_t brambits = 100;
-  std::int64_t bombs = 2;
-  std::int64_t shuffles = 3;
-  std::int64_t swaps = 4;
-  std::int64_t rows = 4;
-  std::int64_t times = 1;
+  std::int64_t lives = 0;
+  std::int64_t brambits = 0;
+  std::int64_t bombs = 0;
+  std::int64_t shuffles = 0;
+  std::int64_t swaps = 0;
+  std::int64_t rows = 0;
+  std::int64_t times = 0;
 };
+
+// With one round's allowance of each tool, so that a new account's first round can try them all.
+inline constexpr Inventory kStartingStock{
+    .lives = 5, .brambits = 100, .bombs = 2, .shuffles = 3, .swaps = 4, .rows = 4, .times = 1};
 
 // Something that Brambits buy.
 struct Item {
@@ -41,7 +45,7 @@ inline constexpr std::array<Item, 6> kItems = {{
 }};
 
 static_assert(std::ranges::all_of(kItems, [](const Item& item) {
-  return item.usesInRound == 0 || Inventory{}.*item.count == item.usesInRound;
+  return item.usesInRound == 0 || kStartingStock.*item.count == item.usesInRound;
 }));
 
 inline constexpr std::int64_t kPushOff = 0;
@@ -60,7 +64,7 @@ struct User {
   bool premium = false;
   std::int64_t pushMode = kPushAll;
 
-  Inventory inventory;
+  Inventory inventory = kStartingStock;
   Time livesAwardedAt;
   std::set<std::string> redeems;
   std::int64_t soloRounds = 0;
