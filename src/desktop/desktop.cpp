@@ -20,7 +20,8 @@ Desktop::Desktop(const Options& options)
       system(options.device.info, options.dataDirectory, config),
       window(config.is_premium ? "Bramblix" : "Bramblix Free", core::Device(system.device()).screen(),
              system.directories().resources / "assets/images/icon@2x.png"),
-      canvas(window, system.directories().resources / "assets/fonts"),
+      windowCanvas(window, system.directories().resources / "assets/fonts"),
+      canvas(windowCanvas, core::Device(system.device()).screen()),
       http(config.certificate),
       overlay(canvas, system),
       native(overlay, system, options.device, config),
@@ -36,6 +37,7 @@ void Desktop::draw(platform::Application& application) {
   window.beginFrame();
   application.draw();
   overlay.stage().draw();
+  canvas.endFrame();
   window.endFrame();
 }
 

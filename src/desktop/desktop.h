@@ -14,6 +14,7 @@
 #include "desktop/sdl_canvas.h"
 #include "desktop/sdl_mixer.h"
 #include "desktop/window.h"
+#include "engine/redraw_canvas.h"
 #include "platform/platform.h"
 
 namespace desktop {
@@ -29,7 +30,9 @@ struct Desktop {
   platform::Random random;
   DesktopSystem system;
   Window window;
-  SdlCanvas canvas;
+  SdlCanvas windowCanvas;
+  // What the application and the overlay draw on.
+  engine::RedrawCanvas canvas;
   SdlMixer mixer;
   CurlHttp http;
   Overlay overlay;

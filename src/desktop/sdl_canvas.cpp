@@ -12,8 +12,9 @@ namespace {
 constexpr int kTextsBetweenSweeps = 64;
 
 struct SdlTexture : platform::Texture {
-  SdlTexture(SDL_Texture* texture, SDL_Surface& source)
-      : handle(texture),
+  SdlTexture(std::uint64_t serial, SDL_Texture* texture, SDL_Surface& source)
+      : Texture(serial),
+        handle(texture),
         pixels{static_cast<float>(source.w), static_cast<float>(source.h)},
         isOpaque(source.format->Amask == 0 && !source.format->palette && !SDL_HasColorKey(&source)) {}
 
@@ -45,7 +46,7 @@ void givePicturesBackToTheSystem() {
 }  // namespace
 
 SdlCanvas::SdlCanvas(Window& window, std::filesystem::path fontFolder)
-    : window_(window), typesetter_(std::move(fontFolder)), softLayer_(window.renderer()) {
+    : window_(window), typesetter_(std::move(fontFolder)), softLayer_(window.renderer()), keptFrame_(window) {
   givePicturesBackToTheSystem();
 }
 
@@ -72,6 +73,11 @@ void SdlCanvas::draw(const platform::Texture* texture, platform::Blend blend,
                          {std::clamp(uv.x, 0.0F, 1.0F), std::clamp(uv.y, 0.0F, 1.0F)}});
   }
 
+  if (keptFrame_.isOpen()) {
+    keptFrame_.take(vertices_);
+  } else {
+    window_.paintBackground();
+  }
   // Opened by the first drawing, so that an empty layer costs nothing. A renderer without one draws straight on.
   if (std::exchange(wantsSoftLayer_, false)) drawsOnSoftLayer_ = softLayer_.open();
   if (drawsOnSoftLayer_) softLayer_.take(vertices_);
@@ -88,8 +94,9 @@ void SdlCanvas::draw(const platform::Texture* texture, platform::Blend blend,
                      static_cast<int>(indices.size()));
 }
 
+// The soft layer lays itself on the window, not on the kept frame.
 void SdlCanvas::beginSoftLayer() {
-  wantsSoftLayer_ = true;
+  wantsSoftLayer_ = !keptFrame_.isOpen();
 }
 
 void SdlCanvas::endSoftLayer() {
@@ -104,7 +111,7 @@ void SdlCanvas::forgetIdleTexts() {
 
 std::shared_ptr<platform::Texture> SdlCanvas::upload(SDL_Surface* pixels) {
   SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(&window_.renderer(), pixels) : nullptr;
-  return texture ? std::make_shared<SdlTexture>(texture, *pixels) : nullptr;
+  return texture ? std::make_shared<SdlTexture>(++textures_, texture, *pixels) : nullptr;
 }
 
 }  // namespace desktop

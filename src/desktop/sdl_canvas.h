@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop/half_resolution_layer.h"
+#include "desktop/kept_frame.h"
 #include "desktop/typesetter.h"
 #include "desktop/window.h"
 #include "platform/canvas.h"
@@ -24,6 +25,9 @@ class SdlCanvas : public platform::Canvas {
             std::span<const int> indices) override;
   void beginSoftLayer() override;
   void endSoftLayer() override;
+  platform::KeptFrame beginKeptFrame() override { return keptFrame_.open(); }
+  void redrawKeptFrame(const Rect& area) override { keptFrame_.redraw(area); }
+  void endKeptFrame() override { keptFrame_.close(); }
 
  private:
   // The line, the font's name and size, and the pixels to a point.
@@ -37,10 +41,12 @@ class SdlCanvas : public platform::Canvas {
   // A text shares its texture with its shadow, and with itself when a list is built again.
   std::map<TextKey, platform::RenderedText> texts_;
   int textsSinceSweep_ = 0;
+  std::uint64_t textures_ = 0;
   std::vector<SDL_Vertex> vertices_;
   HalfResolutionLayer softLayer_;
   bool wantsSoftLayer_ = false;
   bool drawsOnSoftLayer_ = false;
+  KeptFrame keptFrame_;
 };
 
 }  // namespace desktop

@@ -1,5 +1,7 @@
 #include "desktop/window.h"
 
+#include <utility>
+
 #include "desktop/pictures.h"
 
 namespace desktop {
@@ -75,6 +77,18 @@ SDL_Rect Window::toWindow(const Rect& area) const {
   return scaled(area, 1 / density());
 }
 
+SDL_Rect Window::pixelsOf(const Rect& area) const {
+  const Point from = viewport_.toPixels(area.at(kTopLeft));
+  const Point to = viewport_.toPixels(area.at(kBottomRight));
+  const SDL_Rect touched{static_cast<int>(std::floor(from.x)), static_cast<int>(std::floor(from.y)),
+                         static_cast<int>(std::ceil(to.x) - std::floor(from.x)),
+                         static_cast<int>(std::ceil(to.y) - std::floor(from.y))};
+  const SDL_Rect visible = scaled(screen_, 1);
+  SDL_Rect inside{};
+  SDL_IntersectRect(&touched, &visible, &inside);
+  return inside;
+}
+
 int Window::refreshRate() const {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
@@ -85,15 +99,33 @@ void Window::onResized() {
   viewport_ = Viewport(screen_, pixels());
 }
 
+// Painting the background waits for the first drawing: a frame that lays a whole kept picture on the screen
+// needs none, and clearing all of the window costs as much as a picture would.
 void Window::beginFrame() {
-  SDL_SetRenderDrawColor(renderer_.get(), 0x04, 0x16, 0x1e, 0xff);
-  SDL_RenderClear(renderer_.get());
+  needsBackground_ = true;
   const SDL_Rect visible = scaled(screen_, 1);
   SDL_RenderSetClipRect(renderer_.get(), &visible);
 }
 
 void Window::endFrame() {
+  paintBackground();
   SDL_RenderPresent(renderer_.get());
+}
+
+void Window::paintBackground() {
+  if (!std::exchange(needsBackground_, false)) return;
+  SDL_SetRenderDrawColor(renderer_.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderClear(renderer_.get());
+}
+
+void Window::paintBackgroundAroundScreen() {
+  const Size window = pixels();
+  const SDL_Rect visible = scaled(screen_, 1);
+  const bool isLetterBoxed = visible.x > 0 || visible.y > 0 ||
+                             static_cast<float>(visible.x + visible.w) < window.width ||
+                             static_cast<float>(visible.y + visible.h) < window.height;
+  if (isLetterBoxed) return paintBackground();
+  needsBackground_ = false;
 }
 
 Size Window::pixels() const {

@@ -11,6 +11,9 @@ namespace desktop {
 // The one window, showing the device's screen as large as it fits.
 class Window {
  public:
+  // Round the screen, and under it.
+  static constexpr SDL_Color kBackground{0x04, 0x16, 0x1e, 0xff};
+
   // `screen` is the visible screen in content coordinates. Throws std::runtime_error when there is no display.
   Window(const std::string& title, Rect screen, const std::filesystem::path& icon);
 
@@ -21,11 +24,19 @@ class Window {
   Point toContent(int x, int y) const;
   SDL_Rect toWindow(const Rect& area) const;
 
+  // The whole pixels that the screen, or a part of it, touches.
+  SDL_Rect pixelsOf(const Rect& area) const;
+
   int refreshRate() const;
 
   void onResized();
   void beginFrame();
   void endFrame();
+
+  // Until the frame ends, drawing goes on the window's background, which the first call paints.
+  void paintBackground();
+  // The screen is about to be covered whole, so the background is needed only around it.
+  void paintBackgroundAroundScreen();
 
  private:
   Size pixels() const;
@@ -37,6 +48,7 @@ class Window {
   Handle<SDL_Window, SDL_DestroyWindow> window_;
   Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   Viewport viewport_;
+  bool needsBackground_ = true;
 };
 
 }  // namespace desktop

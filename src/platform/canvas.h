@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -11,10 +12,17 @@ namespace platform {
 
 class Texture {
  public:
+  // No other texture of the same canvas has `serial`, not even one made later where a freed one lay.
+  explicit Texture(std::uint64_t serial) : serial_(serial) {}
   virtual ~Texture() = default;
 
   // In pixels.
   virtual Size size() const = 0;
+
+  std::uint64_t serial() const { return serial_; }
+
+ private:
+  std::uint64_t serial_;
 };
 
 struct Font {
@@ -38,6 +46,16 @@ struct Vertex {
 };
 
 enum class Blend { Normal, Additive };
+
+// What a canvas's kept frame holds when it is opened.
+enum class KeptFrame {
+  // The canvas keeps none; draw straight on.
+  None,
+  // Nothing that can be relied on, as after the window changed its size: all of it must be drawn again.
+  Lost,
+  // The frame last drawn on it.
+  Held,
+};
 
 // Draws in content coordinates; the platform fits them to its screen.
 class Canvas {
@@ -64,6 +82,14 @@ class Canvas {
   // is the same but for the cost.
   virtual void beginSoftLayer() {}
   virtual void endSoftLayer() {}
+
+  // A picture of the whole window that keeps what was drawn on it from one frame to the next, so that a frame that
+  // changes little need draw afresh only that. Until the matching end, drawing goes to it; the end lays all of it on
+  // the window. Soft layers are drawn straight on meanwhile.
+  virtual KeptFrame beginKeptFrame() { return KeptFrame::None; }
+  // Later drawing on the kept frame changes only `area`, which starts again as the window's bare background.
+  virtual void redrawKeptFrame(const Rect& /*area*/) {}
+  virtual void endKeptFrame() {}
 };
 
 }  // namespace platform

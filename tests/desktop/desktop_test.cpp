@@ -82,7 +82,7 @@ TEST_F(Headless, ATouchLandsWhereThePointIsDrawn) {
 
   desktop.window.beginFrame();
   const platform::Vertex corners[] = {{{10, 20}, kWhite}, {{30, 20}, kWhite}, {{10, 40}, kWhite}};
-  desktop.canvas.draw(nullptr, platform::Blend::Normal, corners, std::array{0, 1, 2});
+  desktop.windowCanvas.draw(nullptr, platform::Blend::Normal, corners, std::array{0, 1, 2});
   const auto isLit = [&](SDL_Rect pixel) {
     Uint32 color = 0;
     SDL_RenderReadPixels(&desktop.window.renderer(), &pixel, SDL_PIXELFORMAT_ARGB8888, &color, 4);
@@ -98,7 +98,7 @@ TEST_F(Headless, SoftLightLooksAsIfItWereDrawnStraightOn) {
   const Surface light = newSurface(8, 8);
   SDL_FillRect(light.get(), nullptr, 0x80FF8040);
   IMG_SavePNG(light.get(), file.c_str());
-  const auto texture = desktop.canvas.loadTexture(file);
+  const auto texture = desktop.windowCanvas.loadTexture(file);
   ASSERT_TRUE(texture);
 
   const auto fill = [&](Rect area, const platform::Texture* picture, platform::Blend blend) {
@@ -106,13 +106,13 @@ TEST_F(Headless, SoftLightLooksAsIfItWereDrawnStraightOn) {
                              platform::Vertex{area.at(kTopRight), kWhite, {1, 0}},
                              platform::Vertex{area.at(kBottomRight), kWhite, {1, 1}},
                              platform::Vertex{area.at(kBottomLeft), kWhite, {0, 1}}};
-    desktop.canvas.draw(picture, blend, corners, std::array{0, 1, 2, 0, 2, 3});
+    desktop.windowCanvas.draw(picture, blend, corners, std::array{0, 1, 2, 0, 2, 3});
   };
   const auto showLight = [&](Rect lit, bool soft) {
     desktop.window.beginFrame();
-    if (soft) desktop.canvas.beginSoftLayer();
+    if (soft) desktop.windowCanvas.beginSoftLayer();
     fill(lit, texture.get(), platform::Blend::Additive);
-    if (soft) desktop.canvas.endSoftLayer();
+    if (soft) desktop.windowCanvas.endSoftLayer();
   };
   const auto colourAt = [&](Point point) {
     const Point pixel = desktop.window.viewport().toPixels(point);
@@ -136,6 +136,56 @@ TEST_F(Headless, SoftLightLooksAsIfItWereDrawnStraightOn) {
   showLight({80, 80, 40, 40}, true);
   EXPECT_TRUE(near(colourAt({40, 40}), unlit));
   EXPECT_TRUE(near(colourAt({100, 100}), lit));
+}
+
+TEST_F(Headless, AFrameRedrawnInPatchesIsTheFrameDrawnWhole) {
+  resize(840, 1080);
+  const auto file = folder.path() / "bubble.png";
+  const Surface bubble = newSurface(8, 8);
+  SDL_FillRect(bubble.get(), nullptr, 0x80FF8040);
+  IMG_SavePNG(bubble.get(), file.c_str());
+  const auto texture = desktop.windowCanvas.loadTexture(file);
+  ASSERT_TRUE(texture);
+
+  // A backdrop with a gradient, and bubbles that rise over it and then stop.
+  const auto drawScreen = [&](platform::Canvas& canvas, float rise) {
+    const Rect screen = core::Device(desktop.system.device()).screen();
+    const std::array backdrop{platform::Vertex{screen.at(kTopLeft), {10, 60, 90}},
+                              platform::Vertex{screen.at(kTopRight), {10, 60, 90}},
+                              platform::Vertex{screen.at(kBottomRight), {90, 20, 40}},
+                              platform::Vertex{screen.at(kBottomLeft), {90, 20, 40}}};
+    canvas.draw(nullptr, platform::Blend::Normal, backdrop, std::array{0, 1, 2, 0, 2, 3});
+    std::vector<platform::Vertex> bubbles;
+    std::vector<int> indices;
+    for (const Point start : {Point{60, 700}, Point{300, 400}, Point{500, 900}}) {
+      const Rect area = Rect::around(start - Point{0, rise}, {33.3F, 33.3F});
+      const int first = static_cast<int>(bubbles.size());
+      for (const Anchor corner : {kTopLeft, kTopRight, kBottomRight, kBottomLeft}) {
+        bubbles.push_back({area.at(corner), kWhite, {corner.x, corner.y}});
+      }
+      indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    canvas.draw(texture.get(), platform::Blend::Normal, bubbles, indices);
+  };
+  const auto windowPixels = [&] {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&desktop.window.renderer(), &width, &height);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width * height));
+    SDL_RenderReadPixels(&desktop.window.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    return pixels;
+  };
+
+  for (const float rise : {0.0F, 0.0F, 0.0F, 1.5F, 3.25F, 3.25F}) {
+    desktop.window.beginFrame();
+    drawScreen(desktop.canvas, rise);
+    desktop.canvas.endFrame();
+    const auto redrawn = windowPixels();
+    desktop.window.beginFrame();
+    drawScreen(desktop.windowCanvas, rise);
+    EXPECT_TRUE(redrawn == windowPixels()) << "rising " << rise;
+  }
+  EXPECT_EQ(desktop.canvas.redrawnShare(), 0);
 }
 
 TEST_F(Headless, AnAlertKeepsAllInputFromTheApp) {
@@ -182,15 +232,17 @@ TEST_F(Headless, TextIsDrawnAsWideAsItWasMeasuredAtAnyScale) {
        {"A little illicit WAVE of 1111 lilies", "Lives: ∞ ★ ☂ Жук 海", "bad \xFF bytes"}) {
     for (const float scale : {1.0F, 1.625F, 4.0F}) {
       const platform::Font font{core::bold, 9.5};
-      const auto text = desktop.canvas.renderText(line, font, scale);
+      const auto text = desktop.windowCanvas.renderText(line, font, scale);
       ASSERT_TRUE(text.texture);
-      EXPECT_NEAR(text.texture->size().width, desktop.canvas.measureText(line, font).width * scale + 2, 2.5) << line;
-      EXPECT_EQ(desktop.canvas.renderText(line, font, scale).texture, text.texture);
+      EXPECT_NEAR(text.texture->size().width, desktop.windowCanvas.measureText(line, font).width * scale + 2, 2.5)
+          << line;
+      EXPECT_EQ(desktop.windowCanvas.renderText(line, font, scale).texture, text.texture);
     }
   }
-  EXPECT_EQ(desktop.canvas.measureText("☂", {core::bold, 10}).width,
-            desktop.canvas.measureText("☂", {"FallbackBold", 10}).width);
-  EXPECT_NEAR(desktop.canvas.measureText("海のえび", {core::bold, 10}).width, 40, 0.1) << "these glyphs are square";
+  EXPECT_EQ(desktop.windowCanvas.measureText("☂", {core::bold, 10}).width,
+            desktop.windowCanvas.measureText("☂", {"FallbackBold", 10}).width);
+  EXPECT_NEAR(desktop.windowCanvas.measureText("海のえび", {core::bold, 10}).width, 40, 0.1)
+      << "these glyphs are square";
 }
 
 TEST_F(Headless, WithoutADeviceSoundsStillTakeTheirTimeAndEnd) {

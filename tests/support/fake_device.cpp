@@ -29,6 +29,7 @@ platform::DeviceInfo infoOf(DeviceKind kind) {
 
 class FakeTexture : public platform::Texture {
  public:
+  using Texture::Texture;
   Size size() const override { return {152, 152}; }
 };
 
@@ -86,7 +87,7 @@ void FakeCanvas::clear() {
 std::shared_ptr<platform::Texture> FakeCanvas::loadTexture(const fs::path& file) {
   loaded.push_back(file);
   if (!isWholePicture(file)) return nullptr;
-  return std::make_shared<FakeTexture>();
+  return std::make_shared<FakeTexture>(++textures_);
 }
 
 Size FakeCanvas::measureText(std::string_view line, platform::Font font) {
@@ -94,7 +95,7 @@ Size FakeCanvas::measureText(std::string_view line, platform::Font font) {
 }
 
 platform::RenderedText FakeCanvas::renderText(std::string_view line, platform::Font font, float /*pixelsPerPoint*/) {
-  return {std::make_shared<FakeTexture>(), Rect::around({}, measureText(line, font), kTopLeft)};
+  return {std::make_shared<FakeTexture>(++textures_), Rect::around({}, measureText(line, font), kTopLeft)};
 }
 
 void FakeCanvas::draw(const platform::Texture*, platform::Blend, std::span<const platform::Vertex> vertices,

@@ -76,6 +76,9 @@ class FakeCanvas : public platform::Canvas {
   platform::RenderedText renderText(std::string_view line, platform::Font font, float pixelsPerPoint) override;
   void draw(const platform::Texture* texture, platform::Blend blend, std::span<const platform::Vertex> vertices,
             std::span<const int> indices) override;
+
+ private:
+  std::uint64_t textures_ = 0;
 };
 
 // Sounds last as long as their files do, and go by their short names: "ButtonTap", "Music2".

@@ -1,0 +1,68 @@
+#include "desktop/kept_frame.h"
+
+#include <string_view>
+
+namespace desktop {
+
+platform::KeptFrame KeptFrame::open() {
+  const bool isNew = !fitWindow();
+  if (isUnavailable_ || SDL_SetRenderTarget(&window_.renderer(), texture_.get()) != 0) {
+    isUnavailable_ = true;
+    return platform::KeptFrame::None;
+  }
+  isOpen_ = true;
+  return isNew ? platform::KeptFrame::Lost : platform::KeptFrame::Held;
+}
+
+void KeptFrame::redraw(const Rect& area) {
+  SDL_Renderer& renderer = window_.renderer();
+  const SDL_Rect pixels = turnedOver(window_.pixelsOf(area));
+  SDL_RenderSetClipRect(&renderer, &pixels);
+  SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+  const SDL_Color& background = Window::kBackground;
+  SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, background.a);
+  SDL_RenderFillRect(&renderer, &pixels);
+}
+
+void KeptFrame::take(std::span<SDL_Vertex> vertices) const {
+  if (!isUpsideDown_) return;
+  for (SDL_Vertex& vertex : vertices) vertex.position.y = static_cast<float>(size_.y) - vertex.position.y;
+}
+
+// The window's own clip, to the screen, comes back with it as the target.
+void KeptFrame::close() {
+  SDL_SetRenderTarget(&window_.renderer(), nullptr);
+  window_.paintBackgroundAroundScreen();
+  SDL_RenderCopyEx(&window_.renderer(), texture_.get(), nullptr, nullptr, 0, nullptr,
+                   isUpsideDown_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  isOpen_ = false;
+}
+
+SDL_Rect KeptFrame::turnedOver(const SDL_Rect& area) const {
+  return isUpsideDown_ ? SDL_Rect{area.x, size_.y - area.y - area.h, area.w, area.h} : area;
+}
+
+// False when the texture is new, or made again for a new size, and holds nothing yet.
+bool KeptFrame::fitWindow() {
+  SDL_Point wanted{};
+  SDL_GetRendererOutputSize(&window_.renderer(), &wanted.x, &wanted.y);
+  if (texture_ && wanted.x == size_.x && wanted.y == size_.y) return true;
+  texture_.reset(
+      SDL_CreateTexture(&window_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, wanted.x, wanted.y));
+  size_ = wanted;
+  // OpenGL counts the rows of a texture that it draws on from the bottom, where the window's count from the top.
+  // Drawn on upside down, shapes meet the rows of pixels exactly as on the window, to the pixel whose centre lies on
+  // an edge, and the frame is turned back as it is laid.
+  SDL_RendererInfo renderer{};
+  SDL_GetRendererInfo(&window_.renderer(), &renderer);
+  isUpsideDown_ = std::string_view(renderer.name).starts_with("opengl");
+  // Laid pixel on pixel, and over all that lies below.
+  if (!texture_ || SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE) != 0 ||
+      SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest) != 0) {
+    texture_.reset();
+    isUnavailable_ = true;
+  }
+  return false;
+}
+
+}  // namespace desktop

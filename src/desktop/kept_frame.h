@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+
+#include "desktop/handle.h"
+#include "desktop/window.h"
+#include "platform/canvas.h"
+
+namespace desktop {
+
+// The canvas's kept frame: a texture of the window's pixels that holds the last frame from one to the next.
+class KeptFrame {
+ public:
+  explicit KeptFrame(Window& window) : window_(window) {}
+
+  // Makes it the target; `None` where the renderer cannot, and the drawing should go straight on.
+  platform::KeptFrame open();
+
+  // Clips later drawing to the pixels that `area` touches, and paints them with the window's background.
+  void redraw(const Rect& area);
+
+  // Moves vertices in the window's pixels to the frame's.
+  void take(std::span<SDL_Vertex> vertices) const;
+
+  // Lays all of it on the window, which is the target again.
+  void close();
+
+  bool isOpen() const { return isOpen_; }
+
+ private:
+  bool fitWindow();
+  SDL_Rect turnedOver(const SDL_Rect& area) const;
+
+  Window& window_;
+  Handle<SDL_Texture, SDL_DestroyTexture> texture_;
+  SDL_Point size_{};
+  bool isUnavailable_ = false;
+  bool isUpsideDown_ = false;
+  bool isOpen_ = false;
+};
+
+}  // namespace desktop
