@@ -238,14 +238,18 @@ void RedrawCanvas::drawStraight(const Frame& frame) {
   if (isSoft) canvas_.endSoftLayer();
 }
 
-// Only the triangles that reach into the area, with the vertices as they were given; the canvas clips them to it.
+// The canvas clears the whole pixels that the area touches, so every triangle that may fill one of them is drawn
+// again, with the vertices as they were given; the canvas clips them to those pixels.
 void RedrawCanvas::drawInside(const Frame& frame, const Rect& area) {
+  const float pixel = canvas_.pixelsPerPoint() > 0 ? 1 / canvas_.pixelsPerPoint() : 0;
+  const Rect reach = area.grownBy(pixel);
   for (const Batch& batch : frame.batches) {
     cutIndices_.clear();
     const auto indices = std::span(frame.indices).subspan(batch.firstIndex, batch.indexCount);
     for (std::size_t t = 0; t < batch.triangles(); ++t) {
-      if (overlap(frame.boundsOf(batch, t), area))
+      if (overlap(frame.boundsOf(batch, t), reach)) {
         cutIndices_.insert(cutIndices_.end(), &indices[t * 3], &indices[t * 3] + 3);
+      }
     }
     if (cutIndices_.empty()) continue;
     canvas_.draw(batch.texture, batch.blend, std::span(frame.vertices).subspan(batch.firstVertex, batch.vertexCount),

@@ -172,7 +172,12 @@ TEST_P(Redrawing, EveryFrameLooksAsIfDrawnWhole) {
   for (auto& picture : pictures) picture.emplace(++serials);
   std::vector<Shape> shapes{{.area = {0, 0, kWidth, kHeight}, .shade = 40}};
   for (int i = 0; i < 8; ++i) {
-    shapes.push_back({.area = {static_cast<float>(pick(40)), static_cast<float>(pick(26)), 5.5F, 4}, .picture = i % 3});
+    shapes.push_back(
+        {.area = {static_cast<float>(pick(40)), static_cast<float>(pick(26)) + 0.4F, 5.3F, 4}, .picture = i % 3});
+  }
+  // A row whose gaps are narrower than a pixel, so that one shape's edge fills a pixel that its neighbour only touches.
+  for (int i = 0; i < 8; ++i) {
+    shapes.push_back({.area = {0.2F + 5.55F * static_cast<float>(i), 27.2F, 5.4F, 3}, .picture = i % 2});
   }
 
   PixelCanvas canvas;
@@ -186,7 +191,7 @@ TEST_P(Redrawing, EveryFrameLooksAsIfDrawnWhole) {
     for (Shape& each : shapes) each.isSoft = false;
     const auto shape = [&]() -> Shape& { return shapes[1 + static_cast<std::size_t>(pick(int(shapes.size()) - 1))]; };
     const int change = pick(24);
-    if (change == 0) shape().area.y -= 0.75F;
+    if (change == 0) shape().area.y -= 0.3F;
     if (change == 1) shape().shade = static_cast<std::uint8_t>(pick(256));
     if (change == 2) shape().picture = pick(3);
     // A new picture where a freed one lay, and drawn just as before.
@@ -196,7 +201,7 @@ TEST_P(Redrawing, EveryFrameLooksAsIfDrawnWhole) {
     if (change == 6) shape().isSoft = true;
     if (change == 7) canvas.losesKeptFrame = true;
     if (change == 8) {
-      for (Shape& each : shapes) each.area.x += 0.5F;
+      for (Shape& each : shapes) each.area.x += 0.3F;
     }
     if (change == 9) shape().area.x += 20;
 
