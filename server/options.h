@@ -15,8 +15,8 @@ namespace server {
 // Slow work that may run on any thread. What it returns must then be called on the server's own thread.
 using Job = std::function<std::function<void()>()>;
 
-// Kept apart, so that a slow mail server holds up no sign-in.
-enum class Lane { Hashing, Delivery };
+// Kept apart, so that a slow mail server holds up no sign-in. Syncs of the database's log run one at a time.
+enum class Lane { Hashing, Delivery, Sync };
 
 struct SmtpSettings {
   // "smtps://host", or "smtp://host:587" for STARTTLS.

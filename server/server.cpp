@@ -152,7 +152,9 @@ class Server::Dispatcher {
     leaderboards::closePastWeeks(context);
     transaction.commit();
     openWeek_ = leaderboards::weekOf(time);
-    deliver(context.aftermath);
+    group_.afterDurable([this, aftermath = std::move(context.aftermath)](bool isStored) {
+      if (isStored) deliver(aftermath);
+    });
   }
 
   void deliver(const Aftermath& aftermath) {

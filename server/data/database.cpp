@@ -4,8 +4,11 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 #include "base/files.h"
+#include "server/data/checkpointer.h"
+#include "server/data/log_file.h"
 #include "server/data/schema.h"
 
 namespace server {
@@ -69,13 +72,28 @@ Database::Database(const fs::path& dataDir, bool syncToDisk, const std::string& 
           uri.empty() ? privateFileIn(dataDir).string() : uri,
           SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | (uri.empty() ? 0 : SQLite::OPEN_URI), kBusyTimeoutMs)) {
   connection_->exec(syncToDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
-  connection_->exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY;");
-  // In KiB and in pages. Many commits walk the whole cache, so a larger one makes them slower.
-  connection_->exec("PRAGMA cache_size = -16384; PRAGMA wal_autocheckpoint = 4000;");
+  const bool hasLog = connection_->execAndGet("PRAGMA journal_mode = WAL").getString() == "wal";
+  connection_->exec("PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY;");
+  // In KiB. Many commits walk the whole cache, so a larger one makes them slower.
+  connection_->exec("PRAGMA cache_size = -16384");
   migrate();
+  if (!hasLog) return;
+  checkpointer_ = std::make_unique<Checkpointer>(*connection_, connection_->getFilename(), syncToDisk);
+  if (syncToDisk) leaveSyncsToTheLog();
 }
 
-Database::~Database() = default;
+// A commit then only writes the log, which is as safe from a crash of the process, and whoever lets out what depends
+// on it syncs the log first. A checkpoint and the log's restart still sync by themselves, so a power cut leaves the
+// file whole, at some earlier commit.
+void Database::leaveSyncsToTheLog() {
+  log_ = std::make_shared<LogFile>(sqlite3_filename_wal(sqlite3_db_filename(connection_->getHandle(), "main")));
+  connection_->exec("PRAGMA synchronous = NORMAL");
+}
+
+// The checkpointer's connection goes first, so that the last to close, which empties the log, is the writer's.
+Database::~Database() {
+  checkpointer_.reset();
+}
 
 Rows Database::query(Sql sql, Values values) {
   return Rows(prepare(sql, values));

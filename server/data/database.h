@@ -21,6 +21,9 @@ class Statement;
 
 namespace server {
 
+class Checkpointer;
+class LogFile;
+
 // Only a literal converts to this, so no statement can be put together from a request.
 struct Sql {
   consteval Sql(const char* literal) : text(literal) {}
@@ -110,15 +113,22 @@ class Database {
   // The secret of that name; `fresh` is stored when there is none yet.
   std::string secret(std::string_view name, const std::string& fresh);
 
+  // Null when each commit is durable by itself. Otherwise a commit is durable only once a sync of this log that began
+  // after it has succeeded, and whatever depends on it must wait for that.
+  const std::shared_ptr<const LogFile>& log() const { return log_; }
+
  private:
   friend class Transaction;
 
   SQLite::Statement& prepare(Sql sql, Values values);
   void migrate();
+  void leaveSyncsToTheLog();
 
   std::unique_ptr<SQLite::Database> connection_;
   std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> statements_;
   int openTransactions_ = 0;
+  std::unique_ptr<Checkpointer> checkpointer_;
+  std::shared_ptr<const LogFile> log_;
 };
 
 // Rolls back unless it was committed. One inside another is on the disk only once the outer is committed too.

@@ -1,6 +1,7 @@
 #include "server/http/network.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <boost/asio/signal_set.hpp>
@@ -78,6 +79,15 @@ struct Network::Loop {
         plain(io, settings.bind, settings.port),
         secure(io, settings.bind, settings.tlsPort) {}
 
+  asio::thread_pool& poolOf(Lane lane) {
+    switch (lane) {
+      case Lane::Hashing: return hashing;
+      case Lane::Delivery: return delivery;
+      case Lane::Sync: return sync;
+    }
+    std::abort();
+  }
+
   void keepTicking(Server& server) {
     server.tick();
     ticker.expires_after(1s);
@@ -92,6 +102,7 @@ struct Network::Loop {
   Listener secure;
   asio::thread_pool hashing{kHashingThreads};
   asio::thread_pool delivery{kDeliveryThreads};
+  asio::thread_pool sync{1};
 };
 
 Network::Network(const Settings& settings, const CertificateFiles& files)
@@ -109,7 +120,7 @@ std::uint16_t Network::tlsPort() const {
 
 // The job holds a connection, so it goes back with its result, to end on the connection's own thread.
 void Network::runInBackground(Lane lane, Job job) {
-  asio::post(lane == Lane::Hashing ? loop_->hashing : loop_->delivery, [this, job = std::move(job)]() mutable {
+  asio::post(loop_->poolOf(lane), [this, job = std::move(job)]() mutable {
     auto finish = job();
     asio::post(loop_->io, [finish = std::move(finish), job = std::move(job)] { finish(); });
   });
@@ -133,6 +144,7 @@ void Network::serve(Server& server) {
 
   loop.hashing.stop();
   loop.hashing.join();
+  loop.sync.join();
   loop.delivery.join();
 }
 
