@@ -48,6 +48,23 @@ void payWinner(Context& context, std::int64_t week, const BoardInfo& info) {
   context.log(fmt::format("user {} won {} of week {}", winner.id, info.key, week));
 }
 
+base::Json boardsOf(Database& db, std::int64_t week) {
+  base::Json boards;
+  for (const BoardInfo& info : kBoards) boards[info.key] = base::Json::array();
+  Rows rows = db.query(
+      "SELECT board, score, name FROM leaders CROSS JOIN users ON users.id = user_id WHERE leaders.week = ?"
+      " ORDER BY board, score DESC, leaders.id",
+      {week});
+  std::int64_t board = 0;
+  std::int64_t score = 0;
+  for (std::string name; rows.next(board, score, name);) {
+    base::Json& entry = boards[kBoards[board].key].emplace_back();
+    entry["score"] = score;
+    entry["user_name"] = name;
+  }
+  return boards;
+}
+
 }  // namespace
 
 std::int64_t weekOf(Time time) {
@@ -79,18 +96,13 @@ void gainExperience(Context& context, User& user, std::int64_t gain) {
 }
 
 void addTo(base::Json& reply, Context& context) {
-  for (const BoardInfo& info : kBoards) reply[info.key] = base::Json::array();
-  Rows rows = context.db.query(
-      "SELECT board, score, name FROM leaders CROSS JOIN users ON users.id = user_id WHERE leaders.week = ?"
-      " ORDER BY board, score DESC, leaders.id",
-      {weekOf(context.now)});
-  std::int64_t board = 0;
-  std::int64_t score = 0;
-  for (std::string name; rows.next(board, score, name);) {
-    base::Json& entry = reply[kBoards[board].key].emplace_back();
-    entry["score"] = score;
-    entry["user_name"] = name;
+  Services::Standings& standings = context.services.standings;
+  const Services::Standings current = {.week = weekOf(context.now), .watchedChanges = context.db.watchedChanges()};
+  if (!standings.boards || standings.week != current.week || standings.watchedChanges != current.watchedChanges) {
+    standings = current;
+    standings.boards = std::make_shared<const base::Json>(boardsOf(context.db, current.week));
   }
+  reply.update(*standings.boards);
   reply["bl_reset"] = timeLeft(context.now);
 }
 

@@ -77,6 +77,7 @@ Database::Database(const fs::path& dataDir, bool syncToDisk, const std::string& 
   // In KiB. Many commits walk the whole cache, so a larger one makes them slower.
   connection_->exec("PRAGMA cache_size = -16384");
   migrate();
+  watch();
   if (!hasLog) return;
   checkpointer_ = std::make_unique<Checkpointer>(*connection_, connection_->getFilename(), syncToDisk);
   if (syncToDisk) leaveSyncsToTheLog();
@@ -113,6 +114,21 @@ int Database::changeCount() const {
   return connection_->getTotalChanges();
 }
 
+std::int64_t Database::watchedChanges() {
+  return watchedChanges_ + first<std::int64_t>("PRAGMA data_version").value();
+}
+
+void Database::watch() {
+  const auto count = [](sqlite3_context* context, int, sqlite3_value**) {
+    ++*static_cast<std::int64_t*>(sqlite3_user_data(context));
+  };
+  if (sqlite3_create_function(connection_->getHandle(), "watched", 0, SQLITE_UTF8 | SQLITE_DIRECTONLY, &watchedChanges_,
+                              count, nullptr, nullptr) != SQLITE_OK) {
+    throw std::runtime_error("cannot watch the database");
+  }
+  connection_->exec(watches());
+}
+
 std::string Database::secret(std::string_view name, const std::string& fresh) {
   run("INSERT OR IGNORE INTO secrets VALUES (?, ?)", {name, fresh});
   return first<std::string>("SELECT value FROM secrets WHERE name = ?", {name}).value();
@@ -145,6 +161,7 @@ Transaction::Transaction(Database& db) : db_(db), isInner_(db.openTransactions_ 
 Transaction::~Transaction() {
   if (committed_) return;
   db_.connection_->tryExec(isInner_ ? "ROLLBACK TO step; RELEASE step" : "ROLLBACK");
+  ++db_.watchedChanges_;
   --db_.openTransactions_;
 }
 

@@ -110,6 +110,10 @@ class Database {
   // Differs from an earlier value when something has been written since.
   int changeCount() const;
 
+  // Differs from an earlier value when what the watches of the schema look at may have changed since: by a write of
+  // this connection, a rollback, or a commit of another.
+  std::int64_t watchedChanges();
+
   // The secret of that name; `fresh` is stored when there is none yet.
   std::string secret(std::string_view name, const std::string& fresh);
 
@@ -123,10 +127,12 @@ class Database {
   SQLite::Statement& prepare(Sql sql, Values values);
   void migrate();
   void leaveSyncsToTheLog();
+  void watch();
 
   std::unique_ptr<SQLite::Database> connection_;
   std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> statements_;
   int openTransactions_ = 0;
+  std::int64_t watchedChanges_ = 0;
   std::unique_ptr<Checkpointer> checkpointer_;
   std::shared_ptr<const LogFile> log_;
 };

@@ -97,4 +97,13 @@ std::span<const char* const> migrations() {
   return kMigrations;
 }
 
+const char* watches() {
+  return R"sql(
+CREATE TEMP TRIGGER leaders_added AFTER INSERT ON main.leaders BEGIN SELECT watched(); END;
+CREATE TEMP TRIGGER leaders_changed AFTER UPDATE ON main.leaders BEGIN SELECT watched(); END;
+CREATE TEMP TRIGGER leaders_removed AFTER DELETE ON main.leaders BEGIN SELECT watched(); END;
+CREATE TEMP TRIGGER user_renamed AFTER UPDATE OF name ON main.users BEGIN SELECT watched(); END;
+)sql";
+}
+
 }  // namespace server

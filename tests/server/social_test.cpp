@@ -102,12 +102,17 @@ TEST_F(Social, RenamesAnAccountInOthersMatchesAndInvitations) {
   const Player bob = signUp("Bob");
   const std::string id = startMatch(me, bob);
   const Fields known = {{"games", id + "*0"}, {"invites", base::hex(base::md5(invite(me, bob)))}};
+  const auto leader = [&] { return post(bob, "statistics/" + bob.id)["blr"].at(0)["user_name"]; };
+  playRound(me, id, 1, 100);
+  const Json oldName = leader();
   EXPECT_TRUE(post(me, "facebook/update", {{"user_name", "BOB"}}).contains("errors"));
   EXPECT_TRUE(isRefusal(post(bob, "facebook/update", {{"user_name", "Robert"}})));
+  EXPECT_EQ(leader(), oldName);
   EXPECT_EQ(post(me, "facebook/update", {{"user_name", "ADA PEBBLE"}})["user"]["user_name"], "ADA PEBBLE");
   const Json news = post(bob, "games/games_and_invitations", known);
   EXPECT_EQ(news.at("games").at(0)["opponent_name"], "ADA PEBBLE");
   EXPECT_EQ(news.at("invitations").at(0)["name"], "ADA PEBBLE");
+  EXPECT_EQ(leader(), "ADA PEBBLE");
 }
 
 }  // namespace
