@@ -144,7 +144,11 @@ void RedrawCanvas::draw(const platform::Texture* texture, platform::Blend blend,
 void RedrawCanvas::endFrame() {
   Patches changed(screen_);
   const bool isCalm = !drawing_.drawsSoftLight && findChanges(changed);
-  const platform::KeptFrame kept = isCalm ? canvas_.beginKeptFrame() : platform::KeptFrame::None;
+  // Taking up the kept frame again costs a whole frame and a picture more, which a busy move that calms for a single
+  // frame now and then cannot spare.
+  const bool keeps = isCalm && (isKept_ || wasCalm_);
+  wasCalm_ = isCalm;
+  const platform::KeptFrame kept = keeps ? canvas_.beginKeptFrame() : platform::KeptFrame::None;
   if (kept == platform::KeptFrame::None) {
     drawStraight(drawing_);
     isKept_ = false;

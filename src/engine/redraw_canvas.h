@@ -79,6 +79,8 @@ class RedrawCanvas : public platform::Canvas {
   Frame shown_;
   // Whether the canvas's kept frame holds the shown frame.
   bool isKept_ = false;
+  // Whether the last frame changed little, though it went straight on.
+  bool wasCalm_ = false;
   bool isSoft_ = false;
   float redrawnShare_ = 1;
   std::vector<int> cutIndices_;

@@ -186,7 +186,7 @@ TEST_P(Redrawing, EveryFrameLooksAsIfDrawnWhole) {
   RedrawCanvas redraw(canvas, {0, 0, kWidth, kHeight});
   int calmFrames = 0;
   int redrawnInCalmFrames = 0;
-  bool wasCalm = false;
+  int calmInARow = 0;
   for (int frame = 0; frame < 400; ++frame) {
     for (Shape& each : shapes) each.isSoft = false;
     const auto shape = [&]() -> Shape& { return shapes[1 + static_cast<std::size_t>(pick(int(shapes.size()) - 1))]; };
@@ -212,12 +212,12 @@ TEST_P(Redrawing, EveryFrameLooksAsIfDrawnWhole) {
     wholly.beginFrame();
     paint(shapes, pictures, wholly);
     ASSERT_EQ(canvas.window, wholly.window) << "frame " << frame << ", change " << change;
-    // After a frame that went straight on, the kept frame must first be drawn whole.
-    if (change >= 10 && wasCalm) {
+    // After a frame that went straight on, the next goes straight on too, and the one after draws the kept frame whole.
+    calmInARow = change >= 10 ? calmInARow + 1 : 0;
+    if (calmInARow >= 3) {
       ++calmFrames;
       redrawnInCalmFrames += canvas.pixelsDrawn - drawnBefore;
     }
-    wasCalm = change >= 10;
   }
 
   ASSERT_GT(calmFrames, 50);
@@ -245,6 +245,7 @@ TEST(Redraw, ALittleChangeIsDrawnInPatchesAndMuchStraightOn) {
   };
 
   EXPECT_EQ(show(), 1) << "a first frame has nothing to keep";
+  EXPECT_EQ(show(), 1) << "nor has one calm frame";
   EXPECT_EQ(show(), 1) << "so the next draws all of it on the kept frame";
   EXPECT_EQ(show(), 0);
   shapes[1].area.y += 1;
@@ -253,6 +254,7 @@ TEST(Redraw, ALittleChangeIsDrawnInPatchesAndMuchStraightOn) {
   EXPECT_FLOAT_EQ(show(), 40.0F / (kWidth * kHeight));
   shapes[0].area.x += 1;
   EXPECT_EQ(show(), 1);
+  EXPECT_EQ(show(), 1) << "one calm frame after a busy one goes straight on too";
 }
 
 }  // namespace
