@@ -1,6 +1,7 @@
 #include "fuzz/script.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/text.h"
 
@@ -11,11 +12,26 @@ constexpr std::size_t kMostLines = 64;
 constexpr std::size_t kLongestRepeat = 64 * 1024;
 constexpr std::int64_t kMostRepeats = 5000;
 
+// The text is cut at its marks once, and then copied in whole pieces: a long list is made of thousands of repeats.
 std::string repeated(std::string_view text, std::int64_t times) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t mark; (mark = text.find_first_of("#^")) != std::string_view::npos; text.remove_prefix(mark + 1)) {
+    pieces.push_back(text.substr(0, mark));
+    pieces.push_back(text.substr(mark, 1));
+  }
+  pieces.push_back(text);
+
   std::string result;
   for (std::int64_t n = 1; n <= std::min(times, kMostRepeats) && result.size() < kLongestRepeat; ++n) {
-    for (const char c : text) {
-      result += c == '#' ? std::to_string(n) : c == '^' ? std::to_string(n % 4 + 1) : std::string{c};
+    const std::string count = std::to_string(n);
+    for (const std::string_view piece : pieces) {
+      if (piece == "#") {
+        result += count;
+      } else if (piece == "^") {
+        result += static_cast<char>('1' + n % 4);
+      } else {
+        result += piece;
+      }
     }
   }
   return result;
