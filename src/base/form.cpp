@@ -1,5 +1,6 @@
 #include "base/form.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/core.h>
@@ -23,16 +24,21 @@ std::optional<char> escapedByteAt(std::string_view text, std::size_t at) {
   return static_cast<char>(byte);
 }
 
+// Copies the plain runs between escapes whole, since a body can be long.
 std::string decode(std::string_view text, char plus) {
   std::string decoded;
   decoded.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (const auto byte = escapedByteAt(text, i)) {
-      decoded += *byte;
-      i += 2;
-    } else {
-      decoded += text[i] == '+' ? plus : text[i];
-    }
+  std::size_t percent = text.find('%');
+  std::size_t space = text.find('+');
+  for (std::size_t i = 0; i < text.size();) {
+    if (percent < i) percent = text.find('%', i);
+    if (space < i) space = text.find('+', i);
+    const std::size_t next = std::min({percent, space, text.size()});
+    decoded.append(text.substr(i, next - i));
+    if (next == text.size()) break;
+    const auto byte = escapedByteAt(text, next);
+    decoded += byte ? *byte : text[next] == '+' ? plus : '%';
+    i = next + (byte ? 3 : 1);
   }
   return decoded;
 }
