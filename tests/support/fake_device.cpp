@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "base/text.h"
@@ -39,6 +40,26 @@ bool isWholePicture(const fs::path& file) {
   if (std::getline(std::ifstream(file), content) && content.starts_with("\x89PNG")) return true;
   content = base::readFile(file).value_or("");
   return content.starts_with(kJpegStart) && content.ends_with(kJpegEnd);
+}
+
+// The built assets do not change while a process runs, and every game loads the same ones, so what is learnt of one
+// is kept; anything else, such as a downloaded picture, is looked at each time.
+template <typename Fact>
+Fact learnt(const fs::path& file, Fact (*find)(const fs::path&)) {
+  static const fs::path kAssets = fs::path(BRAMBLIX_RESOURCE_DIR) / "assets";
+  if (!std::string_view(file.native()).starts_with(kAssets.native())) return find(file);
+  static std::mutex mutex;
+  static std::map<fs::path, Fact> known;
+  const std::scoped_lock lock(mutex);
+  const auto [place, isNew] = known.try_emplace(file);
+  if (isNew) place->second = find(file);
+  return place->second;
+}
+
+std::optional<std::uintmax_t> sizeOf(const fs::path& file) {
+  std::error_code missing;
+  const std::uintmax_t size = fs::file_size(file, missing);
+  return missing ? std::nullopt : std::optional(size);
 }
 
 }  // namespace
@@ -86,7 +107,7 @@ void FakeCanvas::clear() {
 
 std::shared_ptr<platform::Texture> FakeCanvas::loadTexture(const fs::path& file) {
   loaded.push_back(file);
-  if (!isWholePicture(file)) return nullptr;
+  if (!learnt(file, isWholePicture)) return nullptr;
   return std::make_shared<FakeTexture>(++textures_);
 }
 
@@ -114,9 +135,11 @@ bool FakeMixer::isPlaying(std::string_view name) const {
 
 FakeMixer::Handle FakeMixer::loadSound(const fs::path& file) {
   constexpr std::uintmax_t kBytesPerSecond = 44100 * 2 * 2;
-  if (!fs::exists(file)) system_.reportMissing("sound " + file.string());
+  const auto size = learnt(file, sizeOf);
+  if (!size) system_.reportMissing("sound " + file.string());
   const std::string stem = file.stem();
-  loaded_.push_back({stem.substr(stem.find('_') + 1), Duration(1s) * fs::file_size(file) / kBytesPerSecond});
+  loaded_.push_back(
+      {stem.substr(stem.find('_') + 1), Duration(1s) * (size ? *size : fs::file_size(file)) / kBytesPerSecond});
   return static_cast<Handle>(loaded_.size()) - 1;
 }
 
