@@ -24,8 +24,10 @@ if(BRAMBLIX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Our mutator puts whole values from the dictionary in place, so libFuzzer's record of every comparison, which costs up
+# to a quarter of each input's time, is left out; the counters of edges still guide it.
 if(BRAMBLIX_FUZZ)
-  add_compile_options(-O1 -fsanitize=fuzzer-no-link)
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
 endif()
 
 find_program(CCACHE ccache)
