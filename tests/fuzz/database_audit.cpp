@@ -1,9 +1,11 @@
 #include "fuzz/database_audit.h"
 
 #include <utility>
+#include <vector>
 
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 
 #include "fuzz/target.h"
 
@@ -32,11 +34,32 @@ UNION ALL SELECT 'nobody is invited twice' FROM invitations WHERE recipient NOT 
   GROUP BY sender, recipient HAVING count(*) > 1
 )sql";
 
+// Where the kept rows lie; the audit's connection reaches them by this name too.
+constexpr char kKeptUri[] = "file:/kept-rows?vfs=memdb";
+
+// The columns to copy a table's rows by, with the rowid where no key of the table's own stands for it.
+std::string columnsOf(SQLite::Database& db, const std::string& table) {
+  SQLite::Statement kind(db, R"sql(
+    SELECT wr = 0 AND (SELECT count(*) != 1 OR max(upper(type) != 'INTEGER') FROM pragma_table_info(?1) WHERE pk > 0)
+    FROM pragma_table_list WHERE schema = 'main' AND name = ?1)sql");
+  kind.bind(1, table);
+  kind.executeStep();
+  std::string columns = kind.getColumn(0).getInt() ? "rowid" : "";
+  SQLite::Statement names(db, "SELECT name FROM pragma_table_info(?)");
+  names.bind(1, table);
+  while (names.executeStep()) columns += (columns.empty() ? "\"" : ", \"") + names.getColumn(0).getString() + '"';
+  return columns;
+}
+
 }  // namespace
 
 // The schema is complete by now, so that the statements for every table can be made at once.
 DatabaseAudit::DatabaseAudit(const std::string& uri)
-    : db_(uri, SQLite::OPEN_READWRITE | SQLite::OPEN_URI), breaches_(db_, kBreaches) {
+    : db_(uri, SQLite::OPEN_READWRITE | SQLite::OPEN_URI),
+      breaches_(db_, kBreaches),
+      kept_(kKeptUri, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_URI) {
+  // A table is emptied before the tables that it refers to are filled again.
+  db_.exec("PRAGMA foreign_keys = OFF");
   for (SQLite::Statement table(db_, "SELECT name FROM sqlite_schema WHERE type = 'table'"); table.executeStep();) {
     const std::string name = table.getColumn(0).getString();
     tables_.try_emplace(name, db_, "SELECT * FROM " + name);
@@ -55,13 +78,29 @@ bool DatabaseAudit::findChange() {
   return before != content_;
 }
 
+// The rows go back by SQL rather than by a backup, which would count as a new schema and so have every statement of
+// the audit made again.
 void DatabaseAudit::keep() {
   SQLite::Backup(kept_, db_).executeStep();
   keptContent_ = readEverything();
+  if (!copies_.empty()) return;
+  db_.exec(fmt::format("ATTACH '{}' AS kept", kKeptUri));
+  for (SQLite::Statement table(db_, "SELECT name FROM sqlite_schema WHERE type = 'table'"); table.executeStep();) {
+    const std::string name = table.getColumn(0).getString();
+    const std::string columns = columnsOf(db_, name);
+    copies_.emplace_back(db_, fmt::format("DELETE FROM main.\"{}\"", name));
+    copies_.emplace_back(db_,
+                         fmt::format("INSERT INTO main.\"{0}\" ({1}) SELECT {1} FROM kept.\"{0}\"", name, columns));
+  }
 }
 
 void DatabaseAudit::restore() {
-  SQLite::Backup(db_, kept_).executeStep();
+  SQLite::Transaction transaction(db_);
+  for (SQLite::Statement& copy : copies_) {
+    copy.exec();
+    copy.reset();
+  }
+  transaction.commit();
   content_ = keptContent_;
   lastVersion_ = dataVersion();
 }

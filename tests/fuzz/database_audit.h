@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -33,8 +34,10 @@ class DatabaseAudit {
   std::map<std::string, SQLite::Statement> tables_;
   int lastVersion_ = 0;
   std::string content_;
-  SQLite::Database kept_{":memory:", SQLite::OPEN_READWRITE};
+  SQLite::Database kept_;
   std::string keptContent_;
+  // Empty each table, and fill it from the kept rows.
+  std::vector<SQLite::Statement> copies_;
 };
 
 }  // namespace fuzz
