@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
+#include "base/files.h"
 #include "base/text.h"
 #include "fuzz/seeded_secrets.h"
 #include "ui/notifications.h"
@@ -37,6 +39,30 @@ float coordinateIn(std::string_view text) {
   return static_cast<float>(base::parseInteger(text).value_or(0) % 1000);
 }
 
+// The documents with which every game starts, made once in a process: the cache holds "u1", signed in.
+class StartingDocuments {
+ public:
+  StartingDocuments() {
+    const support::FakeClock clock;
+    services::DbManager(folder_.path(), clock)
+        .SaveUser({.id = "u1",
+                   .user_name = "alice",
+                   .created = clock.now(),
+                   .key = "key",
+                   .active = true,
+                   .inventory = {5, 100, 2, 2, 2, 2, 2}});
+  }
+
+  void copyTo(const std::filesystem::path& documents) const {
+    for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(folder_.path())) {
+      std::filesystem::copy_file(file, documents / file.path().filename());
+    }
+  }
+
+ private:
+  base::TemporaryFolder folder_;
+};
+
 }  // namespace
 
 ScriptedClient::ScriptedClient(support::DeviceKind kind) : Player(kind, 1) {
@@ -50,13 +76,8 @@ ScriptedClient::ScriptedClient(support::DeviceKind kind) : Player(kind, 1) {
   device.socialNetwork.dialog = [this](const std::string& action, const base::Form&) {
     return platform::SocialDialogResult{.didComplete = true, .response = replyTo("dialog/" + action).response};
   };
-  services::DbManager(device.system.directories().documents, device.clock)
-      .SaveUser({.id = "u1",
-                 .user_name = "alice",
-                 .created = device.clock.now(),
-                 .key = "key",
-                 .active = true,
-                 .inventory = {5, 100, 2, 2, 2, 2, 2}});
+  static const StartingDocuments kStart;
+  kStart.copyTo(device.system.directories().documents);
 }
 
 Misses ScriptedClient::play(std::string_view script) {
