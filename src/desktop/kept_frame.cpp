@@ -1,6 +1,9 @@
 #include "desktop/kept_frame.h"
 
 #include <string_view>
+#include <type_traits>
+
+#include <SDL_opengl.h>
 
 namespace desktop {
 
@@ -31,11 +34,33 @@ void KeptFrame::take(std::span<SDL_Vertex> vertices) const {
 
 // The window's own clip, to the screen, comes back with it as the target.
 void KeptFrame::close() {
-  SDL_SetRenderTarget(&window_.renderer(), nullptr);
+  SDL_Renderer& renderer = window_.renderer();
+  GLint frame = 0;
+  if (copy_) {
+    SDL_RenderFlush(&renderer);
+    copy_->getIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
+  }
+  SDL_SetRenderTarget(&renderer, nullptr);
   window_.paintBackgroundAroundScreen();
-  SDL_RenderCopyEx(&window_.renderer(), texture_.get(), nullptr, nullptr, 0, nullptr,
-                   isUpsideDown_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   isOpen_ = false;
+  if (frame != 0) return copyOnWindow(static_cast<GLuint>(frame));
+  SDL_RenderCopyEx(&renderer, texture_.get(), nullptr, nullptr, 0, nullptr,
+                   isUpsideDown_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+// Row for row, as the frame was drawn upside down, where the driver may copy the memory as it is instead of drawing
+// a picture; only the screen, and past the window's clip, which is put back as it was.
+void KeptFrame::copyOnWindow(GLuint frame) {
+  SDL_RenderFlush(&window_.renderer());
+  const SDL_Rect visible = turnedOver(window_.visiblePixels());
+  const GLboolean wasClipped = copy_->isEnabled(GL_SCISSOR_TEST);
+  copy_->disable(GL_SCISSOR_TEST);
+  copy_->bind(GL_READ_FRAMEBUFFER, frame);
+  copy_->bind(GL_DRAW_FRAMEBUFFER, 0);
+  copy_->blit(visible.x, visible.y, visible.x + visible.w, visible.y + visible.h, visible.x, visible.y,
+              visible.x + visible.w, visible.y + visible.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  copy_->bind(GL_FRAMEBUFFER, 0);
+  if (wasClipped) copy_->enable(GL_SCISSOR_TEST);
 }
 
 SDL_Rect KeptFrame::turnedOver(const SDL_Rect& area) const {
@@ -56,6 +81,19 @@ bool KeptFrame::fitWindow() {
   SDL_RendererInfo renderer{};
   SDL_GetRendererInfo(&window_.renderer(), &renderer);
   isUpsideDown_ = std::string_view(renderer.name).starts_with("opengl");
+  // SDL's renderer of that name draws on a texture through a frame buffer of OpenGL, which can be copied whole.
+  if (std::string_view(renderer.name) == "opengl") {
+    const auto find = [](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
+      return function != nullptr;
+    };
+    Copy copy{};
+    if (find(copy.getIntegerv, "glGetIntegerv") && find(copy.isEnabled, "glIsEnabled") &&
+        find(copy.enable, "glEnable") && find(copy.disable, "glDisable") && find(copy.bind, "glBindFramebuffer") &&
+        find(copy.blit, "glBlitFramebuffer")) {
+      copy_ = copy;
+    }
+  }
   // Laid pixel on pixel, and over all that lies below.
   if (!texture_ || SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE) != 0 ||
       SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest) != 0) {

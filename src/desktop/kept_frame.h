@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
+
+#include <SDL_opengl.h>
 
 #include "desktop/handle.h"
 #include "desktop/window.h"
@@ -29,6 +32,7 @@ class KeptFrame {
 
  private:
   bool fitWindow();
+  void copyOnWindow(GLuint frame);
   SDL_Rect turnedOver(const SDL_Rect& area) const;
 
   Window& window_;
@@ -36,6 +40,15 @@ class KeptFrame {
   SDL_Point size_{};
   bool isUnavailable_ = false;
   bool isUpsideDown_ = false;
+  struct Copy {
+    void(APIENTRY* getIntegerv)(GLenum, GLint*);
+    GLboolean(APIENTRY* isEnabled)(GLenum);
+    void(APIENTRY* enable)(GLenum);
+    void(APIENTRY* disable)(GLenum);
+    PFNGLBINDFRAMEBUFFERPROC bind;
+    PFNGLBLITFRAMEBUFFERPROC blit;
+  };
+  std::optional<Copy> copy_;
   bool isOpen_ = false;
 };
 

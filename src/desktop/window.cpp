@@ -83,7 +83,7 @@ SDL_Rect Window::pixelsOf(const Rect& area) const {
   const SDL_Rect touched{static_cast<int>(std::floor(from.x)), static_cast<int>(std::floor(from.y)),
                          static_cast<int>(std::ceil(to.x) - std::floor(from.x)),
                          static_cast<int>(std::ceil(to.y) - std::floor(from.y))};
-  const SDL_Rect visible = scaled(screen_, 1);
+  const SDL_Rect visible = visiblePixels();
   SDL_Rect inside{};
   SDL_IntersectRect(&touched, &visible, &inside);
   return inside;
@@ -103,7 +103,7 @@ void Window::onResized() {
 // needs none, and clearing all of the window costs as much as a picture would.
 void Window::beginFrame() {
   needsBackground_ = true;
-  const SDL_Rect visible = scaled(screen_, 1);
+  const SDL_Rect visible = visiblePixels();
   SDL_RenderSetClipRect(renderer_.get(), &visible);
 }
 
@@ -120,7 +120,7 @@ void Window::paintBackground() {
 
 void Window::paintBackgroundAroundScreen() {
   const Size window = pixels();
-  const SDL_Rect visible = scaled(screen_, 1);
+  const SDL_Rect visible = visiblePixels();
   const bool isLetterBoxed = visible.x > 0 || visible.y > 0 ||
                              static_cast<float>(visible.x + visible.w) < window.width ||
                              static_cast<float>(visible.y + visible.h) < window.height;

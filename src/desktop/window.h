@@ -26,6 +26,8 @@ class Window {
 
   // The whole pixels that the screen, or a part of it, touches.
   SDL_Rect pixelsOf(const Rect& area) const;
+  // Those that show the screen, where the frame's clip begins.
+  SDL_Rect visiblePixels() const { return scaled(screen_, 1); }
 
   int refreshRate() const;
 
