@@ -43,23 +43,27 @@ void KeptFrame::close() {
   SDL_SetRenderTarget(&renderer, nullptr);
   window_.paintBackgroundAroundScreen();
   isOpen_ = false;
-  if (frame != 0) return copyOnWindow(static_cast<GLuint>(frame));
+  if (frame != 0) {
+    GLint windowFrame = 0;
+    copy_->getIntegerv(GL_FRAMEBUFFER_BINDING, &windowFrame);
+    return copyOnWindow(static_cast<GLuint>(frame), static_cast<GLuint>(windowFrame));
+  }
   SDL_RenderCopyEx(&renderer, texture_.get(), nullptr, nullptr, 0, nullptr,
                    isUpsideDown_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 // Row for row, as the frame was drawn upside down, where the driver may copy the memory as it is instead of drawing
 // a picture; only the screen, and past the window's clip, which is put back as it was.
-void KeptFrame::copyOnWindow(GLuint frame) {
+void KeptFrame::copyOnWindow(GLuint frame, GLuint windowFrame) {
   SDL_RenderFlush(&window_.renderer());
   const SDL_Rect visible = turnedOver(window_.visiblePixels());
   const GLboolean wasClipped = copy_->isEnabled(GL_SCISSOR_TEST);
   copy_->disable(GL_SCISSOR_TEST);
   copy_->bind(GL_READ_FRAMEBUFFER, frame);
-  copy_->bind(GL_DRAW_FRAMEBUFFER, 0);
+  copy_->bind(GL_DRAW_FRAMEBUFFER, windowFrame);
   copy_->blit(visible.x, visible.y, visible.x + visible.w, visible.y + visible.h, visible.x, visible.y,
               visible.x + visible.w, visible.y + visible.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  copy_->bind(GL_FRAMEBUFFER, 0);
+  copy_->bind(GL_FRAMEBUFFER, windowFrame);
   if (wasClipped) copy_->enable(GL_SCISSOR_TEST);
 }
 
@@ -87,8 +91,11 @@ bool KeptFrame::fitWindow() {
       function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
       return function != nullptr;
     };
+    // The names are found whether or not the driver has the copy, so it must say that it has.
+    const bool hasCopy = SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") == SDL_TRUE ||
+                         SDL_GL_ExtensionSupported("GL_EXT_framebuffer_blit") == SDL_TRUE;
     Copy copy{};
-    if (find(copy.getIntegerv, "glGetIntegerv") && find(copy.isEnabled, "glIsEnabled") &&
+    if (hasCopy && find(copy.getIntegerv, "glGetIntegerv") && find(copy.isEnabled, "glIsEnabled") &&
         find(copy.enable, "glEnable") && find(copy.disable, "glDisable") && find(copy.bind, "glBindFramebuffer") &&
         find(copy.blit, "glBlitFramebuffer")) {
       copy_ = copy;

@@ -32,7 +32,7 @@ class KeptFrame {
 
  private:
   bool fitWindow();
-  void copyOnWindow(GLuint frame);
+  void copyOnWindow(GLuint frame, GLuint windowFrame);
   SDL_Rect turnedOver(const SDL_Rect& area) const;
 
   Window& window_;
