@@ -64,6 +64,25 @@ struct Headless : testing::Test {
     loop.step();
   }
 
+  // A half-clear orange square, loaded as the game loads its pictures.
+  std::shared_ptr<platform::Texture> loadOrange(const std::string& name) {
+    const auto file = folder.path() / name;
+    const Surface picture = newSurface(8, 8);
+    SDL_FillRect(picture.get(), nullptr, 0x80FF8040);
+    IMG_SavePNG(picture.get(), file.c_str());
+    return desktop.windowCanvas.loadTexture(file);
+  }
+
+  // Two triangles over `area`, the picture stretched across them.
+  static void addQuad(Rect area, std::vector<platform::Vertex>& vertices, std::vector<int>& indices, Color top = kWhite,
+                      Color bottom = kWhite) {
+    const int first = static_cast<int>(vertices.size());
+    for (const Anchor corner : {kTopLeft, kTopRight, kBottomRight, kBottomLeft}) {
+      vertices.push_back({area.at(corner), corner.y == 0 ? top : bottom, {corner.x, corner.y}});
+    }
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+
   base::TemporaryFolder folder;
   Desktop desktop{options()};
   RecordingApp app;
@@ -94,19 +113,14 @@ TEST_F(Headless, ATouchLandsWhereThePointIsDrawn) {
 
 TEST_F(Headless, SoftLightLooksAsIfItWereDrawnStraightOn) {
   resize(840, 1080);
-  const auto file = folder.path() / "light.png";
-  const Surface light = newSurface(8, 8);
-  SDL_FillRect(light.get(), nullptr, 0x80FF8040);
-  IMG_SavePNG(light.get(), file.c_str());
-  const auto texture = desktop.windowCanvas.loadTexture(file);
+  const auto texture = loadOrange("light.png");
   ASSERT_TRUE(texture);
 
   const auto fill = [&](Rect area, const platform::Texture* picture, platform::Blend blend) {
-    const std::array corners{platform::Vertex{area.at(kTopLeft), kWhite, {0, 0}},
-                             platform::Vertex{area.at(kTopRight), kWhite, {1, 0}},
-                             platform::Vertex{area.at(kBottomRight), kWhite, {1, 1}},
-                             platform::Vertex{area.at(kBottomLeft), kWhite, {0, 1}}};
-    desktop.windowCanvas.draw(picture, blend, corners, std::array{0, 1, 2, 0, 2, 3});
+    std::vector<platform::Vertex> corners;
+    std::vector<int> indices;
+    addQuad(area, corners, indices);
+    desktop.windowCanvas.draw(picture, blend, corners, indices);
   };
   const auto showLight = [&](Rect lit, bool soft) {
     desktop.window.beginFrame();
@@ -140,30 +154,19 @@ TEST_F(Headless, SoftLightLooksAsIfItWereDrawnStraightOn) {
 
 TEST_F(Headless, AFrameRedrawnInPatchesIsTheFrameDrawnWhole) {
   resize(840, 1080);
-  const auto file = folder.path() / "bubble.png";
-  const Surface bubble = newSurface(8, 8);
-  SDL_FillRect(bubble.get(), nullptr, 0x80FF8040);
-  IMG_SavePNG(bubble.get(), file.c_str());
-  const auto texture = desktop.windowCanvas.loadTexture(file);
+  const auto texture = loadOrange("bubble.png");
   ASSERT_TRUE(texture);
 
   // A backdrop with a gradient, and bubbles that rise over it and then stop.
   const auto drawScreen = [&](platform::Canvas& canvas, float rise) {
-    const Rect screen = core::Device(desktop.system.device()).screen();
-    const std::array backdrop{platform::Vertex{screen.at(kTopLeft), {10, 60, 90}},
-                              platform::Vertex{screen.at(kTopRight), {10, 60, 90}},
-                              platform::Vertex{screen.at(kBottomRight), {90, 20, 40}},
-                              platform::Vertex{screen.at(kBottomLeft), {90, 20, 40}}};
-    canvas.draw(nullptr, platform::Blend::Normal, backdrop, std::array{0, 1, 2, 0, 2, 3});
+    std::vector<platform::Vertex> backdrop;
+    std::vector<int> backdropIndices;
+    addQuad(core::Device(desktop.system.device()).screen(), backdrop, backdropIndices, {10, 60, 90}, {90, 20, 40});
+    canvas.draw(nullptr, platform::Blend::Normal, backdrop, backdropIndices);
     std::vector<platform::Vertex> bubbles;
     std::vector<int> indices;
     for (const Point start : {Point{60, 700}, Point{300, 400}, Point{500, 900}}) {
-      const Rect area = Rect::around(start - Point{0, rise}, {33.3F, 33.3F});
-      const int first = static_cast<int>(bubbles.size());
-      for (const Anchor corner : {kTopLeft, kTopRight, kBottomRight, kBottomLeft}) {
-        bubbles.push_back({area.at(corner), kWhite, {corner.x, corner.y}});
-      }
-      indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+      addQuad(Rect::around(start - Point{0, rise}, {33.3F, 33.3F}), bubbles, indices);
     }
     canvas.draw(texture.get(), platform::Blend::Normal, bubbles, indices);
   };
