@@ -67,18 +67,7 @@ void KeptFrame::copyOnWindow(GLuint frame, GLuint windowFrame) {
   if (wasClipped) copy_->enable(GL_SCISSOR_TEST);
 }
 
-SDL_Rect KeptFrame::turnedOver(const SDL_Rect& area) const {
-  return isUpsideDown_ ? SDL_Rect{area.x, size_.y - area.y - area.h, area.w, area.h} : area;
-}
-
-// False when the texture is new, or made again for a new size, and holds nothing yet.
-bool KeptFrame::fitWindow() {
-  SDL_Point wanted{};
-  SDL_GetRendererOutputSize(&window_.renderer(), &wanted.x, &wanted.y);
-  if (texture_ && wanted.x == size_.x && wanted.y == size_.y) return true;
-  texture_.reset(
-      SDL_CreateTexture(&window_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, wanted.x, wanted.y));
-  size_ = wanted;
+void KeptFrame::learnRenderer() {
   // OpenGL counts the rows of a texture that it draws on from the bottom, where the window's count from the top.
   // Drawn on upside down, shapes meet the rows of pixels exactly as on the window, to the pixel whose centre lies on
   // an edge, and the frame is turned back as it is laid.
@@ -86,6 +75,7 @@ bool KeptFrame::fitWindow() {
   SDL_GetRendererInfo(&window_.renderer(), &renderer);
   isUpsideDown_ = std::string_view(renderer.name).starts_with("opengl");
   // SDL's renderer of that name draws on a texture through a frame buffer of OpenGL, which can be copied whole.
+  copy_.reset();
   if (std::string_view(renderer.name) == "opengl") {
     const auto find = [](auto& function, const char* name) {
       function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
@@ -101,6 +91,21 @@ bool KeptFrame::fitWindow() {
       copy_ = copy;
     }
   }
+}
+
+SDL_Rect KeptFrame::turnedOver(const SDL_Rect& area) const {
+  return isUpsideDown_ ? SDL_Rect{area.x, size_.y - area.y - area.h, area.w, area.h} : area;
+}
+
+// False when the texture is new, or made again for a new size, and holds nothing yet.
+bool KeptFrame::fitWindow() {
+  SDL_Point wanted{};
+  SDL_GetRendererOutputSize(&window_.renderer(), &wanted.x, &wanted.y);
+  if (texture_ && wanted.x == size_.x && wanted.y == size_.y) return true;
+  texture_.reset(
+      SDL_CreateTexture(&window_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, wanted.x, wanted.y));
+  size_ = wanted;
+  learnRenderer();
   // Laid pixel on pixel, and over all that lies below.
   if (!texture_ || SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE) != 0 ||
       SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest) != 0) {

@@ -32,6 +32,8 @@ class KeptFrame {
 
  private:
   bool fitWindow();
+  // How to draw on the frame and lay it on the window with this renderer.
+  void learnRenderer();
   void copyOnWindow(GLuint frame, GLuint windowFrame);
   SDL_Rect turnedOver(const SDL_Rect& area) const;
 
