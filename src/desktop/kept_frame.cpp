@@ -8,18 +8,21 @@
 namespace desktop {
 
 platform::KeptFrame KeptFrame::open() {
+  isOpen_ = true;
+  if (window_.drawsInParts()) return window_.beginParts() ? platform::KeptFrame::Held : platform::KeptFrame::Lost;
   const bool isNew = !fitWindow();
   if (isUnavailable_ || SDL_SetRenderTarget(&window_.renderer(), texture_.get()) != 0) {
     isUnavailable_ = true;
+    isOpen_ = false;
     return platform::KeptFrame::None;
   }
-  isOpen_ = true;
   return isNew ? platform::KeptFrame::Lost : platform::KeptFrame::Held;
 }
 
 void KeptFrame::redraw(const Rect& area) {
   SDL_Renderer& renderer = window_.renderer();
   const SDL_Rect pixels = turnedOver(window_.pixelsOf(area));
+  if (window_.drawsInParts()) window_.showPart(pixels);
   SDL_RenderSetClipRect(&renderer, &pixels);
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
   const SDL_Color& background = Window::kBackground;
@@ -35,6 +38,12 @@ void KeptFrame::take(std::span<SDL_Vertex> vertices) const {
 // The window's own clip, to the screen, comes back with it as the target.
 void KeptFrame::close() {
   SDL_Renderer& renderer = window_.renderer();
+  isOpen_ = false;
+  if (window_.drawsInParts()) {
+    const SDL_Rect visible = window_.visiblePixels();
+    SDL_RenderSetClipRect(&renderer, &visible);
+    return;
+  }
   GLint frame = 0;
   if (copy_) {
     SDL_RenderFlush(&renderer);
@@ -42,7 +51,6 @@ void KeptFrame::close() {
   }
   SDL_SetRenderTarget(&renderer, nullptr);
   window_.paintBackgroundAroundScreen();
-  isOpen_ = false;
   if (frame != 0) {
     GLint windowFrame = 0;
     copy_->getIntegerv(GL_FRAMEBUFFER_BINDING, &windowFrame);

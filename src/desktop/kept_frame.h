@@ -11,7 +11,8 @@
 
 namespace desktop {
 
-// The canvas's kept frame: a texture of the window's pixels that holds the last frame from one to the next.
+// The canvas's kept frame, which holds the last frame from one to the next: the window's own frame buffer where it
+// can show a part alone, or else a texture of the window's pixels, which is laid on the window whole.
 class KeptFrame {
  public:
   explicit KeptFrame(Window& window) : window_(window) {}
@@ -19,13 +20,14 @@ class KeptFrame {
   // Makes it the target; `None` where the renderer cannot, and the drawing should go straight on.
   platform::KeptFrame open();
 
-  // Clips later drawing to the pixels that `area` touches, and paints them with the window's background.
+  // Clips later drawing to the pixels that `area` touches, and paints them with the window's background. On the
+  // window's own frame buffer, they are what the frame shows anew.
   void redraw(const Rect& area);
 
   // Moves vertices in the window's pixels to the frame's.
   void take(std::span<SDL_Vertex> vertices) const;
 
-  // Lays all of it on the window, which is the target again.
+  // Lays a texture on the window whole, which is the target again.
   void close();
 
   bool isOpen() const { return isOpen_; }

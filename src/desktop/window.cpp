@@ -61,7 +61,8 @@ Window::Window(const std::string& title, Rect screen, const std::filesystem::pat
       screen_(screen),
       window_(openWindow(title, screen.size())),
       renderer_(newRenderer(*window_)),
-      viewport_(screen, pixels()) {
+      viewport_(screen, pixels()),
+      bufferCopy_(*renderer_) {
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(screen.width * kLeastScale),
                            static_cast<int>(screen.height * kLeastScale));
   if (const Picture picture = loadPicture(icon, kTextureLimit); picture.surface) {
@@ -97,10 +98,11 @@ int Window::refreshRate() const {
 
 void Window::onResized() {
   viewport_ = Viewport(screen_, pixels());
+  holdsFrame_ = false;
 }
 
-// Painting the background waits for the first drawing: a frame that lays a whole kept picture on the screen
-// needs none, and clearing all of the window costs as much as a picture would.
+// Painting the background waits for the first drawing: a frame that lays a whole kept picture on the screen, or is
+// drawn in parts on the last, needs none, and clearing all of the window costs as much as a picture would.
 void Window::beginFrame() {
   needsBackground_ = true;
   const SDL_Rect visible = visiblePixels();
@@ -108,8 +110,35 @@ void Window::beginFrame() {
 }
 
 void Window::endFrame() {
+  if (std::exchange(isInParts_, false)) {
+    SDL_RenderFlush(renderer_.get());
+    heldSize_ = pixels();
+    const int height = static_cast<int>(heldSize_.height);
+    if (std::exchange(showsAll_, false)) {
+      bufferCopy_.show({0, 0, static_cast<int>(heldSize_.width), height}, height);
+    } else {
+      for (const SDL_Rect& part : parts_) bufferCopy_.show(part, height);
+    }
+    parts_.clear();
+    holdsFrame_ = true;
+    return;
+  }
   paintBackground();
   SDL_RenderPresent(renderer_.get());
+  // Swapped, the frame buffer holds nothing that can be relied on, and the window shows all of the frame.
+  holdsFrame_ = showsAll_ = false;
+}
+
+bool Window::beginParts() {
+  isInParts_ = true;
+  const bool holds = holdsFrame_ && heldSize_ == pixels();
+  if (holds) {
+    needsBackground_ = false;
+  } else {
+    paintBackgroundAroundScreen();
+    showsAll_ = true;
+  }
+  return holds;
 }
 
 void Window::paintBackground() {

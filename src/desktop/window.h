@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "desktop/buffer_copy.h"
 #include "desktop/sdl.h"
 #include "desktop/viewport.h"
 
@@ -32,8 +34,17 @@ class Window {
   int refreshRate() const;
 
   void onResized();
+  // What the window shows was lost, as under another window, though its frame buffer holds it.
+  void onExposed() { showsAll_ = true; }
   void beginFrame();
   void endFrame();
+
+  // Whether a frame may be drawn in parts on the last one, which its frame buffer keeps, and only they be shown.
+  bool drawsInParts() const { return bufferCopy_.isAvailable(); }
+  // Until it ends, the frame is drawn in parts, and each is shown when it ends. False where the frame buffer does not
+  // hold the last frame, so that all of the screen must be drawn again; the background around it is then painted.
+  bool beginParts();
+  void showPart(const SDL_Rect& pixels) { parts_.push_back(pixels); }
 
   // Until the frame ends, drawing goes on the window's background, which the first call paints.
   void paintBackground();
@@ -51,6 +62,13 @@ class Window {
   Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   Viewport viewport_;
   bool needsBackground_ = true;
+  BufferCopy bufferCopy_;
+  bool isInParts_ = false;
+  std::vector<SDL_Rect> parts_;
+  // Of the last frame, in a frame buffer of this size.
+  bool holdsFrame_ = false;
+  Size heldSize_;
+  bool showsAll_ = true;
 };
 
 }  // namespace desktop

@@ -83,8 +83,8 @@ class Canvas {
   virtual void beginSoftLayer() {}
   virtual void endSoftLayer() {}
 
-  // A picture of the whole window that keeps what was drawn on it from one frame to the next, so that a frame that
-  // changes little need draw afresh only that. Until the matching end, drawing goes to it; the end lays all of it on
+  // The whole window's pixels, kept from one frame to the next, so that a frame that changes little need draw afresh
+  // only that: the window's own, or a picture of them. Until the matching end, drawing goes to it; the end shows it on
   // the window. Soft layers are drawn straight on meanwhile.
   virtual KeptFrame beginKeptFrame() { return KeptFrame::None; }
   // Later drawing on the kept frame changes only `area`, which starts again as the window's bare background.

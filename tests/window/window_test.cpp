@@ -1,0 +1,142 @@
+#include <algorithm>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "core/device.h"
+#include "desktop/desktop.h"
+#include "desktop/event_loop.h"
+#include "virtual_display.h"
+
+namespace desktop {
+namespace {
+
+// Paints a backdrop with a gradient and three bubbles that rise over it.
+struct RisingBubbles : platform::Application {
+  void advance(Duration) override {}
+  void draw() override { paint(*canvas); }
+  void onTouch(const Touch&) override {}
+  void onWheel(Point, float) override {}
+  void onSuspend() override {}
+  void onResume() override {}
+  void onOpen(const std::string&) override {}
+  void onNotification(const std::optional<std::string>&) override {}
+  bool onBackKey() override { return false; }
+
+  void paint(platform::Canvas& on) const {
+    std::vector<platform::Vertex> backdrop;
+    std::vector<int> backdropIndices;
+    addQuad(screen, backdrop, backdropIndices, {10, 60, 90}, {90, 20, 40});
+    on.draw(nullptr, platform::Blend::Normal, backdrop, backdropIndices);
+    std::vector<platform::Vertex> bubbles;
+    std::vector<int> indices;
+    for (const Point start : {Point{60, 700}, Point{300, 400}, Point{500, 900}}) {
+      addQuad(Rect::around(start - Point{0, rise}, {33.3F, 33.3F}), bubbles, indices);
+    }
+    on.draw(bubble.get(), platform::Blend::Normal, bubbles, indices);
+  }
+
+  static void addQuad(Rect area, std::vector<platform::Vertex>& vertices, std::vector<int>& indices, Color top = kWhite,
+                      Color bottom = kWhite) {
+    const int first = static_cast<int>(vertices.size());
+    for (const Anchor corner : {kTopLeft, kTopRight, kBottomRight, kBottomLeft}) {
+      vertices.push_back({area.at(corner), corner.y == 0 ? top : bottom, {corner.x, corner.y}});
+    }
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+
+  platform::Canvas* canvas = nullptr;
+  Rect screen;
+  std::shared_ptr<platform::Texture> bubble;
+  float rise = 0;
+};
+
+// The driver may round a shade the other way where it draws within a clip.
+bool alike(const std::vector<std::uint32_t>& shown, const std::vector<std::uint32_t>& wanted) {
+  return std::ranges::equal(shown, wanted, [](std::uint32_t a, std::uint32_t b) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 1) return false;
+    }
+    return true;
+  });
+}
+
+// The real window on a display server, with the driver of OpenGL that the machine has.
+struct OnADisplay : testing::Test {
+  Options options() const {
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    ::setenv("SDL_AUDIODRIVER", "none-such", 1);
+    return {.config = core::defaultConfig(core::Edition::Paid),
+            .device = deviceModels().at("android"),
+            .dataDirectory = folder.path()};
+  }
+
+  void SetUp() override {
+    app.canvas = &desktop.canvas;
+    SDL_SetWindowSize(&window(), 840, 1080);
+    loop.step();
+    const auto file = folder.path() / "bubble.png";
+    const Surface picture = newSurface(8, 8);
+    SDL_FillRect(picture.get(), nullptr, 0x80FF8040);
+    IMG_SavePNG(picture.get(), file.c_str());
+    app.bubble = desktop.windowCanvas.loadTexture(file);
+    app.screen = core::Device(desktop.system.device()).screen();
+  }
+
+  SDL_Window& window() { return *SDL_RenderGetWindow(&desktop.window.renderer()); }
+
+  // As the window shows it when it is drawn whole.
+  std::vector<std::uint32_t> drawnWhole(float rise) {
+    app.rise = rise;
+    desktop.window.beginFrame();
+    app.paint(desktop.windowCanvas);
+    desktop.window.endFrame();
+    return shownPixels(window());
+  }
+
+  VirtualDisplay display;
+  base::TemporaryFolder folder;
+  Desktop desktop{options()};
+  RisingBubbles app;
+  EventLoop loop{desktop, app};
+};
+
+TEST_F(OnADisplay, AFrameShownInPartsIsTheFrameDrawnWhole) {
+  // Otherwise the kept frame is a picture laid whole on the window, which the headless tests cover.
+  ASSERT_TRUE(desktop.window.drawsInParts());
+  const std::vector<float> rises{0, 0, 0, 1.5F, 3.25F, 3.25F, 0};
+  std::vector<std::vector<std::uint32_t>> wanted;
+  for (const float rise : rises) wanted.push_back(drawnWhole(rise));
+  ASSERT_NE(wanted[2], wanted[3]);
+
+  std::vector<float> redrawn;
+  for (std::size_t frame = 0; frame < rises.size(); ++frame) {
+    app.rise = rises[frame];
+    loop.step();
+    redrawn.push_back(desktop.canvas.redrawnShare());
+    EXPECT_TRUE(alike(shownPixels(window()), wanted[frame])) << "frame " << frame;
+  }
+  // Drawn whole until the frames calm, then in parts, then not at all.
+  EXPECT_EQ(redrawn[1], 1);
+  EXPECT_GT(redrawn[3], 0);
+  EXPECT_LT(redrawn[3], 0.1F);
+  EXPECT_EQ(redrawn[5], 0);
+}
+
+TEST_F(OnADisplay, AWindowUncoveredShowsAllOfItsFrameAgain) {
+  ASSERT_TRUE(desktop.window.drawsInParts());
+  const auto wanted = drawnWhole(0);
+  for (int frame = 0; frame < 4; ++frame) loop.step();
+  ASSERT_TRUE(alike(shownPixels(window()), wanted));
+  ASSERT_EQ(desktop.canvas.redrawnShare(), 0);
+
+  coverAWhile(window(), {100, 200, 300, 300});
+  ASSERT_FALSE(alike(shownPixels(window()), wanted));
+  loop.step();
+  EXPECT_EQ(desktop.canvas.redrawnShare(), 0);
+  EXPECT_TRUE(alike(shownPixels(window()), wanted));
+}
+
+}  // namespace
+}  // namespace desktop
