@@ -1,10 +1,11 @@
 #include "base/digest.h"
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 
+#include <openssl/core_names.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <sodium.h>
 
 namespace base {
@@ -30,13 +31,33 @@ std::string digest(const EVP_MD* kind, std::string_view data) {
   return {out.begin(), out.begin() + size};
 }
 
-std::string hmac(const EVP_MD* kind, std::string_view key, std::string_view data) {
-  DigestBuffer out{};
-  unsigned size = 0;
-  if (!HMAC(kind, start(key), static_cast<int>(key.size()), bytesOf(data), data.size(), out.data(), &size)) {
+struct MacContextFree {
+  void operator()(EVP_MAC_CTX* context) const { EVP_MAC_CTX_free(context); }
+};
+using MacContext = std::unique_ptr<EVP_MAC_CTX, MacContextFree>;
+
+// Ready for a key. The library's one-shot call looks its method and the digest up by name in every call, which costs
+// more than signing a request does.
+MacContext newHmac(const char* digestName) {
+  EVP_MAC* method = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+  MacContext context(method ? EVP_MAC_CTX_new(method) : nullptr);
+  EVP_MAC_free(method);
+  std::array parameters{OSSL_PARAM_construct_utf8_string("digest", const_cast<char*>(digestName), 0),
+                        OSSL_PARAM_construct_end()};
+  if (!context || !EVP_MAC_CTX_set_params(context.get(), parameters.data())) throw std::runtime_error("no HMAC");
+  return context;
+}
+
+// Each thread keys a context of its own again for every message.
+std::string hmac(EVP_MAC_CTX& context, std::string_view key, std::string_view data) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> out{};
+  std::size_t size = 0;
+  if (!EVP_MAC_init(&context, bytesOf(key), key.size(), nullptr) ||
+      !EVP_MAC_update(&context, bytesOf(data), data.size()) ||
+      !EVP_MAC_final(&context, out.data(), &size, out.size())) {
     throw std::runtime_error("digest failed");
   }
-  return {out.begin(), out.begin() + size};
+  return {out.begin(), out.begin() + static_cast<std::ptrdiff_t>(size)};
 }
 
 void requireSodium() {
@@ -54,11 +75,13 @@ std::string sha256(std::string_view data) {
 }
 
 std::string hmacMd5(std::string_view key, std::string_view data) {
-  return hmac(EVP_md5(), key, data);
+  thread_local const MacContext context = newHmac("MD5");
+  return hmac(*context, key, data);
 }
 
 std::string hmacSha256(std::string_view key, std::string_view data) {
-  return hmac(EVP_sha256(), key, data);
+  thread_local const MacContext context = newHmac("SHA256");
+  return hmac(*context, key, data);
 }
 
 std::string hex(std::string_view bytes) {

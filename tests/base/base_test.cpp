@@ -53,6 +53,17 @@ TEST(Form, SurvivesAnyValueAndIsSignedInItsPlainForm) {
   EXPECT_EQ(formSignature("what%20do ya want for nothing%3F", "Jefe"), "750c783e6ab0b503eaa86e310a5db738");
 }
 
+TEST(Digest, SignsWithEachKeyInTurn) {
+  const std::string longKey(131, '\xaa');
+  const std::string longText = "Test Using Larger Than Block-Size Key - Hash Key First";
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(hex(hmacSha256("Jefe", "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(hex(hmacSha256(longKey, longText)), "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
+    EXPECT_EQ(hex(hmacMd5("", "")), "74e6f7298a9c2d168935f58c001bad88");
+  }
+}
+
 TEST(Digest, VerifiesOnlyTheRightPassword) {
   const std::string hash = hashPassword("pearl", HashCost::Minimal);
   EXPECT_THAT(hash, testing::StartsWith("$argon2id$"));
