@@ -62,7 +62,8 @@ Window::Window(const std::string& title, Rect screen, const std::filesystem::pat
       window_(openWindow(title, screen.size())),
       renderer_(newRenderer(*window_)),
       viewport_(screen, pixels()),
-      bufferCopy_(*renderer_) {
+      bufferCopy_(*renderer_),
+      swappedSize_(pixels()) {
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(screen.width * kLeastScale),
                            static_cast<int>(screen.height * kLeastScale));
   if (const Picture picture = loadPicture(icon, kTextureLimit); picture.surface) {
@@ -104,6 +105,10 @@ void Window::onResized() {
 // Painting the background waits for the first drawing: a frame that lays a whole kept picture on the screen, or is
 // drawn in parts on the last, needs none, and clearing all of the window costs as much as a picture would.
 void Window::beginFrame() {
+  // A driver may fit its frame buffer to a window of a new size only as it swaps the buffers: drawn on before, the
+  // frame buffer would show the frame elsewhere on the window, and fail on parts that lie outside. Swapped now, it
+  // shows the last frame, as the window does.
+  if (drawsInParts() && swappedSize_ != pixels()) swapBuffers();
   needsBackground_ = true;
   const SDL_Rect visible = visiblePixels();
   SDL_RenderSetClipRect(renderer_.get(), &visible);
@@ -112,10 +117,9 @@ void Window::beginFrame() {
 void Window::endFrame() {
   if (std::exchange(isInParts_, false)) {
     SDL_RenderFlush(renderer_.get());
-    heldSize_ = pixels();
-    const int height = static_cast<int>(heldSize_.height);
+    const int height = static_cast<int>(swappedSize_.height);
     if (std::exchange(showsAll_, false)) {
-      bufferCopy_.show({0, 0, static_cast<int>(heldSize_.width), height}, height);
+      bufferCopy_.show({0, 0, static_cast<int>(swappedSize_.width), height}, height);
     } else {
       for (const SDL_Rect& part : parts_) bufferCopy_.show(part, height);
     }
@@ -124,21 +128,18 @@ void Window::endFrame() {
     return;
   }
   paintBackground();
-  SDL_RenderPresent(renderer_.get());
-  // Swapped, the frame buffer holds nothing that can be relied on, and the window shows all of the frame.
-  holdsFrame_ = showsAll_ = false;
+  swapBuffers();
 }
 
 bool Window::beginParts() {
   isInParts_ = true;
-  const bool holds = holdsFrame_ && heldSize_ == pixels();
-  if (holds) {
+  if (holdsFrame_) {
     needsBackground_ = false;
   } else {
     paintBackgroundAroundScreen();
     showsAll_ = true;
   }
-  return holds;
+  return holdsFrame_;
 }
 
 void Window::paintBackground() {
@@ -168,6 +169,13 @@ float Window::density() const {
   int width = 0;
   SDL_GetWindowSize(window_.get(), &width, nullptr);
   return pixels().width / static_cast<float>(std::max(width, 1));
+}
+
+// Swapped, the frame buffer holds nothing that can be relied on, and the window shows all of it.
+void Window::swapBuffers() {
+  SDL_RenderPresent(renderer_.get());
+  holdsFrame_ = showsAll_ = false;
+  swappedSize_ = pixels();
 }
 
 SDL_Rect Window::scaled(const Rect& area, float unitsPerPixel) const {

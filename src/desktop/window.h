@@ -55,6 +55,7 @@ class Window {
   Size pixels() const;
   float density() const;
   SDL_Rect scaled(const Rect& area, float unitsPerPixel) const;
+  void swapBuffers();
 
   Library<SDL_Quit> video_;
   Rect screen_;
@@ -65,9 +66,10 @@ class Window {
   BufferCopy bufferCopy_;
   bool isInParts_ = false;
   std::vector<SDL_Rect> parts_;
-  // Of the last frame, in a frame buffer of this size.
+  // Of the last frame.
   bool holdsFrame_ = false;
-  Size heldSize_;
+  // The window's pixels when the buffers were last swapped, or made.
+  Size swappedSize_;
   bool showsAll_ = true;
 };
 

@@ -74,8 +74,9 @@ struct OnADisplay : testing::Test {
 
   void SetUp() override {
     app.canvas = &desktop.canvas;
-    SDL_SetWindowSize(&window(), 840, 1080);
-    loop.step();
+    // All of it on the display, where it can be read.
+    SDL_SetWindowPosition(&window(), 0, 0);
+    resize(840, 1080);
     const auto file = folder.path() / "bubble.png";
     const Surface picture = newSurface(8, 8);
     SDL_FillRect(picture.get(), nullptr, 0x80FF8040);
@@ -85,6 +86,16 @@ struct OnADisplay : testing::Test {
   }
 
   SDL_Window& window() { return *SDL_RenderGetWindow(&desktop.window.renderer()); }
+
+  void resize(int width, int height) {
+    SDL_SetWindowSize(&window(), width, height);
+    loop.step();
+  }
+
+  // Until the frame shown is the one that the window's frame buffer keeps, and nothing is drawn afresh.
+  void settle() {
+    for (int frame = 0; frame < 4; ++frame) loop.step();
+  }
 
   // As the window shows it when it is drawn whole.
   std::vector<std::uint32_t> drawnWhole(float rise) {
@@ -136,6 +147,28 @@ TEST_F(OnADisplay, AWindowUncoveredShowsAllOfItsFrameAgain) {
   loop.step();
   EXPECT_EQ(desktop.canvas.redrawnShare(), 0);
   EXPECT_TRUE(alike(shownPixels(window()), wanted));
+}
+
+// Sizes that letter-box the screen on either side, smaller and larger than the last. The window's frame buffer may keep
+// its old size until the buffers are swapped, and show the frame elsewhere on the window, or fail on parts outside it.
+TEST_F(OnADisplay, AResizedWindowShowsItsWholeFrameFromTheFirst) {
+  ASSERT_TRUE(desktop.window.drawsInParts());
+  for (const auto& [width, height] : {std::pair{900, 900}, {600, 1250}, {1000, 700}, {721, 1283}}) {
+    resize(width, height);
+    const auto still = drawnWhole(0);
+    const auto risen = drawnWhole(2);
+    app.rise = 0;
+    resize(840, 1080);
+    settle();
+    ASSERT_EQ(desktop.canvas.redrawnShare(), 0);
+
+    resize(width, height);
+    EXPECT_TRUE(alike(shownPixels(window()), still)) << width << " x " << height;
+    app.rise = 2;
+    loop.step();
+    EXPECT_LT(desktop.canvas.redrawnShare(), 0.1F);
+    EXPECT_TRUE(alike(shownPixels(window()), risen)) << width << " x " << height;
+  }
 }
 
 }  // namespace
