@@ -10,6 +10,10 @@ namespace {
 
 using Drawable = XID;
 
+// GLX_WIDTH and GLX_HEIGHT.
+constexpr int kWidth = 0x801D;
+constexpr int kHeight = 0x801E;
+
 template <typename Function>
 bool find(Function& function, const char* name) {
   function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
@@ -33,6 +37,7 @@ struct BufferCopy::Glx {
   Drawable (*currentDrawable)();
   const char* (*extensions)(Display*, int);
   void (*copy)(Display*, Drawable, int, int, int, int);
+  void (*query)(Display*, Drawable, int, unsigned*);
 };
 
 BufferCopy::BufferCopy(SDL_Renderer& renderer) {
@@ -41,7 +46,8 @@ BufferCopy::BufferCopy(SDL_Renderer& renderer) {
   if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
   Glx glx{};
   if (!find(glx.currentDisplay, "glXGetCurrentDisplay") || !find(glx.currentDrawable, "glXGetCurrentDrawable") ||
-      !find(glx.extensions, "glXQueryExtensionsString") || !find(glx.copy, "glXCopySubBufferMESA")) {
+      !find(glx.extensions, "glXQueryExtensionsString") || !find(glx.copy, "glXCopySubBufferMESA") ||
+      !find(glx.query, "glXQueryDrawable")) {
     return;
   }
   Display* display = glx.currentDisplay();
@@ -58,6 +64,14 @@ BufferCopy::~BufferCopy() = default;
 void BufferCopy::show(const SDL_Rect& part, int height) const {
   if (part.w <= 0 || part.h <= 0) return;
   glx_->copy(glx_->currentDisplay(), glx_->currentDrawable(), part.x, height - part.y - part.h, part.w, part.h);
+}
+
+SDL_Point BufferCopy::windowPixels() const {
+  unsigned width = 0;
+  unsigned height = 0;
+  glx_->query(glx_->currentDisplay(), glx_->currentDrawable(), kWidth, &width);
+  glx_->query(glx_->currentDisplay(), glx_->currentDrawable(), kHeight, &height);
+  return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 }  // namespace desktop

@@ -22,6 +22,10 @@ class BufferCopy {
   // `part` in pixels from the top of a frame buffer of this height. What was drawn before is shown first.
   void show(const SDL_Rect& part, int height) const;
 
+  // Of the window as the display server has it now, which may be ahead of the window's events. The frame buffer takes
+  // them on where it is first drawn on after the buffers are swapped.
+  SDL_Point windowPixels() const;
+
  private:
   struct Glx;
   std::unique_ptr<const Glx> glx_;

@@ -115,20 +115,31 @@ void Window::beginFrame() {
 }
 
 void Window::endFrame() {
-  if (std::exchange(isInParts_, false)) {
-    SDL_RenderFlush(renderer_.get());
-    const int height = static_cast<int>(swappedSize_.height);
-    if (std::exchange(showsAll_, false)) {
-      bufferCopy_.show({0, 0, static_cast<int>(swappedSize_.width), height}, height);
-    } else {
-      for (const SDL_Rect& part : parts_) bufferCopy_.show(part, height);
-    }
-    parts_.clear();
-    holdsFrame_ = true;
-    return;
-  }
+  if (std::exchange(isInParts_, false)) return showParts();
   paintBackground();
   swapBuffers();
+}
+
+// The display server may resize the window before its events say so, and the frame buffer take on the new size as it
+// is drawn on: its parts would then land elsewhere on the window, or outside it. Swapped, the frame is shown whole as
+// it lies, until the events catch up.
+void Window::showParts() {
+  SDL_RenderFlush(renderer_.get());
+  const SDL_Point size{static_cast<int>(swappedSize_.width), static_cast<int>(swappedSize_.height)};
+  if (showsAll_ || !parts_.empty()) {
+    const SDL_Point shown = bufferCopy_.windowPixels();
+    if (shown.x != size.x || shown.y != size.y) {
+      parts_.clear();
+      return swapBuffers();
+    }
+  }
+  if (std::exchange(showsAll_, false)) {
+    bufferCopy_.show({0, 0, size.x, size.y}, size.y);
+  } else {
+    for (const SDL_Rect& part : parts_) bufferCopy_.show(part, size.y);
+  }
+  parts_.clear();
+  holdsFrame_ = true;
 }
 
 bool Window::beginParts() {

@@ -55,6 +55,7 @@ class Window {
   Size pixels() const;
   float density() const;
   SDL_Rect scaled(const Rect& area, float unitsPerPixel) const;
+  void showParts();
   void swapBuffers();
 
   Library<SDL_Quit> video_;

@@ -88,6 +88,12 @@ void coverAWhile(SDL_Window& window, const SDL_Rect& part) {
   SDL_Delay(100);
 }
 
+void resizeUnheard(SDL_Window& window, int width, int height) {
+  const auto [display, id] = x11Of(window);
+  XResizeWindow(display, id, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(display, False);
+}
+
 // The graphics driver, and the libraries that it loads and lets go, keep memory to the end on their own account.
 extern "C" const char* __asan_default_options() {
   return "detect_leaks=0";

@@ -24,3 +24,6 @@ std::vector<std::uint32_t> shownPixels(SDL_Window& window);
 
 // Lays another window over a part of this one, and takes it away again, so that the part must be shown afresh.
 void coverAWhile(SDL_Window& window, const SDL_Rect& part);
+
+// Resizes the window on the display server alone, as it may be before SDL has read of it.
+void resizeUnheard(SDL_Window& window, int width, int height);

@@ -171,5 +171,21 @@ TEST_F(OnADisplay, AResizedWindowShowsItsWholeFrameFromTheFirst) {
   }
 }
 
+// The frame buffer takes on the window's size when it is first drawn on after a swap, which may be before SDL hears of
+// a new one.
+TEST_F(OnADisplay, AWindowResizedBeforeItHearsOfItShowsAllOfItsFrameOnceItHas) {
+  ASSERT_TRUE(desktop.window.drawsInParts());
+  resize(700, 900);
+  const auto wanted = drawnWhole(0);
+  resize(840, 1080);
+  settle();
+  drawnWhole(0);
+
+  resizeUnheard(window(), 700, 900);
+  desktop.draw(app);
+  loop.step();
+  EXPECT_TRUE(alike(shownPixels(window()), wanted));
+}
+
 }  // namespace
 }  // namespace desktop
