@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <dlfcn.h>
+
 // Kept here, away from other code: the headers of X define names such as None.
 #include <X11/Xlib.h>
 
@@ -18,6 +20,17 @@ template <typename Function>
 bool find(Function& function, const char* name) {
   function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
   return function != nullptr;
+}
+
+// Asked through SDL's loader of OpenGL, which is EGL's where the context is one of EGL, a name of GLX may give a stub
+// that returns anything. GLX's own library, where SDL has loaded it, knows whether one of its contexts is current.
+bool isGlxCurrent() {
+  void* library = ::dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+  if (!library) return false;
+  const auto currentContext = reinterpret_cast<void* (*)()>(::dlsym(library, "glXGetCurrentContext"));
+  const bool isCurrent = currentContext && currentContext();
+  ::dlclose(library);
+  return isCurrent;
 }
 
 // In a list of names parted by spaces.
@@ -41,9 +54,9 @@ struct BufferCopy::Glx {
 };
 
 BufferCopy::BufferCopy(SDL_Renderer& renderer) {
-  // Only SDL's renderer of this name draws through GLX, and on the window's own frame buffer.
+  // Only SDL's renderer of this name draws on the window's own frame buffer, through GLX or EGL.
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
+  if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl" || !isGlxCurrent()) return;
   Glx glx{};
   if (!find(glx.currentDisplay, "glXGetCurrentDisplay") || !find(glx.currentDrawable, "glXGetCurrentDrawable") ||
       !find(glx.extensions, "glXQueryExtensionsString") || !find(glx.copy, "glXCopySubBufferMESA") ||

@@ -62,10 +62,14 @@ bool alike(const std::vector<std::uint32_t>& shown, const std::vector<std::uint3
   });
 }
 
-// The real window on a display server, with the driver of OpenGL that the machine has.
+// The real window on a display server, with the driver of OpenGL that the machine has. Over EGL, SDL draws in it
+// through EGL in place of GLX, as it does on other display servers.
 struct OnADisplay : testing::Test {
-  Options options() const {
+  explicit OnADisplay(bool overEgl = false) : desktop(options(overEgl)) {}
+
+  Options options(bool overEgl) const {
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    ::setenv("SDL_VIDEO_X11_FORCE_EGL", overEgl ? "1" : "0", 1);
     ::setenv("SDL_AUDIODRIVER", "none-such", 1);
     return {.config = core::defaultConfig(core::Edition::Paid),
             .device = deviceModels().at("android"),
@@ -106,39 +110,54 @@ struct OnADisplay : testing::Test {
     return shownPixels(window());
   }
 
+  // Still, then rising, then still again.
+  void showsRisingBubblesAsDrawnWhole() {
+    const std::vector<float> rises{0, 0, 0, 1.5F, 3.25F, 3.25F, 0};
+    std::vector<std::vector<std::uint32_t>> wanted;
+    for (const float rise : rises) wanted.push_back(drawnWhole(rise));
+    ASSERT_NE(wanted[2], wanted[3]);
+
+    std::vector<float> redrawn;
+    for (std::size_t frame = 0; frame < rises.size(); ++frame) {
+      app.rise = rises[frame];
+      loop.step();
+      redrawn.push_back(desktop.canvas.redrawnShare());
+      EXPECT_TRUE(alike(shownPixels(window()), wanted[frame])) << "frame " << frame;
+    }
+    // Drawn whole until the frames calm, then in patches, then not at all.
+    EXPECT_EQ(redrawn[1], 1);
+    EXPECT_GT(redrawn[3], 0);
+    EXPECT_LT(redrawn[3], 0.1F);
+    EXPECT_EQ(redrawn[5], 0);
+  }
+
   VirtualDisplay display;
   base::TemporaryFolder folder;
-  Desktop desktop{options()};
+  Desktop desktop;
   RisingBubbles app;
   EventLoop loop{desktop, app};
 };
 
 TEST_F(OnADisplay, AFrameShownInPartsIsTheFrameDrawnWhole) {
-  // Otherwise the kept frame is a picture laid whole on the window, which the headless tests cover.
+  // Otherwise the kept frame is a picture laid whole on the window, as over EGL.
   ASSERT_TRUE(desktop.window.drawsInParts());
-  const std::vector<float> rises{0, 0, 0, 1.5F, 3.25F, 3.25F, 0};
-  std::vector<std::vector<std::uint32_t>> wanted;
-  for (const float rise : rises) wanted.push_back(drawnWhole(rise));
-  ASSERT_NE(wanted[2], wanted[3]);
+  showsRisingBubblesAsDrawnWhole();
+}
 
-  std::vector<float> redrawn;
-  for (std::size_t frame = 0; frame < rises.size(); ++frame) {
-    app.rise = rises[frame];
-    loop.step();
-    redrawn.push_back(desktop.canvas.redrawnShare());
-    EXPECT_TRUE(alike(shownPixels(window()), wanted[frame])) << "frame " << frame;
-  }
-  // Drawn whole until the frames calm, then in parts, then not at all.
-  EXPECT_EQ(redrawn[1], 1);
-  EXPECT_GT(redrawn[3], 0);
-  EXPECT_LT(redrawn[3], 0.1F);
-  EXPECT_EQ(redrawn[5], 0);
+struct OverEgl : OnADisplay {
+  OverEgl() : OnADisplay(true) {}
+};
+
+// GLX is not there to be asked, and the kept frame is a picture of the window's pixels.
+TEST_F(OverEgl, AFrameRedrawnInPatchesIsTheFrameDrawnWhole) {
+  ASSERT_FALSE(desktop.window.drawsInParts());
+  showsRisingBubblesAsDrawnWhole();
 }
 
 TEST_F(OnADisplay, AWindowUncoveredShowsAllOfItsFrameAgain) {
   ASSERT_TRUE(desktop.window.drawsInParts());
   const auto wanted = drawnWhole(0);
-  for (int frame = 0; frame < 4; ++frame) loop.step();
+  settle();
   ASSERT_TRUE(alike(shownPixels(window()), wanted));
   ASSERT_EQ(desktop.canvas.redrawnShare(), 0);
 
