@@ -23,7 +23,7 @@ class BufferCopy {
   void show(const SDL_Rect& part, int height) const;
 
   // Of the window as the display server has it now, which may be ahead of the window's events. The frame buffer takes
-  // them on where it is first drawn on after the buffers are swapped.
+  // them on when it is first drawn on after the buffers are swapped.
   SDL_Point windowPixels() const;
 
  private:

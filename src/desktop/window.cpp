@@ -62,8 +62,7 @@ Window::Window(const std::string& title, Rect screen, const std::filesystem::pat
       window_(openWindow(title, screen.size())),
       renderer_(newRenderer(*window_)),
       viewport_(screen, pixels()),
-      bufferCopy_(*renderer_),
-      swappedSize_(pixels()) {
+      bufferCopy_(*renderer_) {
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(screen.width * kLeastScale),
                            static_cast<int>(screen.height * kLeastScale));
   if (const Picture picture = loadPicture(icon, kTextureLimit); picture.surface) {
@@ -105,10 +104,13 @@ void Window::onResized() {
 // Painting the background waits for the first drawing: a frame that lays a whole kept picture on the screen, or is
 // drawn in parts on the last, needs none, and clearing all of the window costs as much as a picture would.
 void Window::beginFrame() {
-  // A driver may fit its frame buffer to a window of a new size only as it swaps the buffers: drawn on before, the
-  // frame buffer would show the frame elsewhere on the window, and fail on parts that lie outside. Swapped now, it
-  // shows the last frame, as the window does.
-  if (drawsInParts() && swappedSize_ != pixels()) swapBuffers();
+  // A driver may fit its frame buffer to a window of a new size only where it first draws on it after a swap. Drawn on
+  // before, the frame buffer would show the frame elsewhere on the window, and fail on parts that lie outside it;
+  // swapped now, it shows the last frame, as the window does.
+  if (drawsInParts() && bufferSize_ != pixels()) {
+    if (!isSwapped_) swapBuffers();
+    bufferSize_ = pixels();
+  }
   needsBackground_ = true;
   const SDL_Rect visible = visiblePixels();
   SDL_RenderSetClipRect(renderer_.get(), &visible);
@@ -125,7 +127,7 @@ void Window::endFrame() {
 // it lies, until the events catch up.
 void Window::showParts() {
   SDL_RenderFlush(renderer_.get());
-  const SDL_Point size{static_cast<int>(swappedSize_.width), static_cast<int>(swappedSize_.height)};
+  const SDL_Point size{static_cast<int>(bufferSize_.width), static_cast<int>(bufferSize_.height)};
   if (showsAll_ || !parts_.empty()) {
     const SDL_Point shown = bufferCopy_.windowPixels();
     if (shown.x != size.x || shown.y != size.y) {
@@ -140,6 +142,7 @@ void Window::showParts() {
   }
   parts_.clear();
   holdsFrame_ = true;
+  isSwapped_ = false;
 }
 
 bool Window::beginParts() {
@@ -186,7 +189,7 @@ float Window::density() const {
 void Window::swapBuffers() {
   SDL_RenderPresent(renderer_.get());
   holdsFrame_ = showsAll_ = false;
-  swappedSize_ = pixels();
+  isSwapped_ = true;
 }
 
 SDL_Rect Window::scaled(const Rect& area, float unitsPerPixel) const {

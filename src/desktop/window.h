@@ -69,8 +69,11 @@ class Window {
   std::vector<SDL_Rect> parts_;
   // Of the last frame.
   bool holdsFrame_ = false;
-  // The window's pixels when the buffers were last swapped, or made.
-  Size swappedSize_;
+  // Whether the buffers were swapped since the frame buffer was last drawn on, as when it is new: it is fitted to the
+  // window when it is next drawn on.
+  bool isSwapped_ = true;
+  // The window's pixels that the frame buffer was fitted to.
+  Size bufferSize_;
   bool showsAll_ = true;
 };
 
