@@ -7,6 +7,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,8 @@ VirtualDisplay::VirtualDisplay() {
   if (::pipe(answer) != 0) throw std::runtime_error("cannot make a pipe");
   server_ = ::fork();
   if (server_ == 0) {
+    // Also where the test dies before it can end the server.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     ::close(answer[0]);
     const int quiet = ::open("/dev/null", O_WRONLY);
     ::dup2(quiet, STDOUT_FILENO);
