@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <thread>
 
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "base/files.h"
 #include "core/device.h"
 #include "desktop/event_loop.h"
 #include "desktop/sdl.h"
+#include "drawing.h"
 
 namespace desktop {
 namespace {
@@ -64,23 +64,10 @@ struct Headless : testing::Test {
     loop.step();
   }
 
-  // A half-clear orange square, loaded as the game loads its pictures.
   std::shared_ptr<platform::Texture> loadOrange(const std::string& name) {
     const auto file = folder.path() / name;
-    const Surface picture = newSurface(8, 8);
-    SDL_FillRect(picture.get(), nullptr, 0x80FF8040);
-    IMG_SavePNG(picture.get(), file.c_str());
+    drawing::saveOrange(file);
     return desktop.windowCanvas.loadTexture(file);
-  }
-
-  // Two triangles over `area`, the picture stretched across them.
-  static void addQuad(Rect area, std::vector<platform::Vertex>& vertices, std::vector<int>& indices, Color top = kWhite,
-                      Color bottom = kWhite) {
-    const int first = static_cast<int>(vertices.size());
-    for (const Anchor corner : {kTopLeft, kTopRight, kBottomRight, kBottomLeft}) {
-      vertices.push_back({area.at(corner), corner.y == 0 ? top : bottom, {corner.x, corner.y}});
-    }
-    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
 
   base::TemporaryFolder folder;
@@ -119,7 +106,7 @@ TEST_F(Headless, SoftLightLooksAsIfItWereDrawnStraightOn) {
   const auto fill = [&](Rect area, const platform::Texture* picture, platform::Blend blend) {
     std::vector<platform::Vertex> corners;
     std::vector<int> indices;
-    addQuad(area, corners, indices);
+    drawing::addQuad(area, corners, indices);
     desktop.windowCanvas.draw(picture, blend, corners, indices);
   };
   const auto showLight = [&](Rect lit, bool soft) {
@@ -159,16 +146,7 @@ TEST_F(Headless, AFrameRedrawnInPatchesIsTheFrameDrawnWhole) {
 
   // A backdrop with a gradient, and bubbles that rise over it and then stop.
   const auto drawScreen = [&](platform::Canvas& canvas, float rise) {
-    std::vector<platform::Vertex> backdrop;
-    std::vector<int> backdropIndices;
-    addQuad(core::Device(desktop.system.device()).screen(), backdrop, backdropIndices, {10, 60, 90}, {90, 20, 40});
-    canvas.draw(nullptr, platform::Blend::Normal, backdrop, backdropIndices);
-    std::vector<platform::Vertex> bubbles;
-    std::vector<int> indices;
-    for (const Point start : {Point{60, 700}, Point{300, 400}, Point{500, 900}}) {
-      addQuad(Rect::around(start - Point{0, rise}, {33.3F, 33.3F}), bubbles, indices);
-    }
-    canvas.draw(texture.get(), platform::Blend::Normal, bubbles, indices);
+    drawing::paintRisingBubbles(canvas, core::Device(desktop.system.device()).screen(), texture.get(), rise);
   };
   const auto windowPixels = [&] {
     int width = 0;

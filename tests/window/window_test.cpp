@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "base/files.h"
 #include "core/device.h"
 #include "desktop/desktop.h"
+#include "desktop/drawing.h"
 #include "desktop/event_loop.h"
 #include "virtual_display.h"
 
@@ -24,27 +24,7 @@ struct RisingBubbles : platform::Application {
   void onNotification(const std::optional<std::string>&) override {}
   bool onBackKey() override { return false; }
 
-  void paint(platform::Canvas& on) const {
-    std::vector<platform::Vertex> backdrop;
-    std::vector<int> backdropIndices;
-    addQuad(screen, backdrop, backdropIndices, {10, 60, 90}, {90, 20, 40});
-    on.draw(nullptr, platform::Blend::Normal, backdrop, backdropIndices);
-    std::vector<platform::Vertex> bubbles;
-    std::vector<int> indices;
-    for (const Point start : {Point{60, 700}, Point{300, 400}, Point{500, 900}}) {
-      addQuad(Rect::around(start - Point{0, rise}, {33.3F, 33.3F}), bubbles, indices);
-    }
-    on.draw(bubble.get(), platform::Blend::Normal, bubbles, indices);
-  }
-
-  static void addQuad(Rect area, std::vector<platform::Vertex>& vertices, std::vector<int>& indices, Color top = kWhite,
-                      Color bottom = kWhite) {
-    const int first = static_cast<int>(vertices.size());
-    for (const Anchor corner : {kTopLeft, kTopRight, kBottomRight, kBottomLeft}) {
-      vertices.push_back({area.at(corner), corner.y == 0 ? top : bottom, {corner.x, corner.y}});
-    }
-    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-  }
+  void paint(platform::Canvas& on) const { drawing::paintRisingBubbles(on, screen, bubble.get(), rise); }
 
   platform::Canvas* canvas = nullptr;
   Rect screen;
@@ -82,9 +62,7 @@ struct OnADisplay : testing::Test {
     SDL_SetWindowPosition(&window(), 0, 0);
     resize(840, 1080);
     const auto file = folder.path() / "bubble.png";
-    const Surface picture = newSurface(8, 8);
-    SDL_FillRect(picture.get(), nullptr, 0x80FF8040);
-    IMG_SavePNG(picture.get(), file.c_str());
+    drawing::saveOrange(file);
     app.bubble = desktop.windowCanvas.loadTexture(file);
     app.screen = core::Device(desktop.system.device()).screen();
   }
