@@ -135,12 +135,20 @@ Figures gameWindow() {
           .framesWhileMinimised = framesInAMinimisedSecond(game)};
 }
 
+// A display server answers its first client markedly quicker than any later one, and later ones drift: before each
+// repetition a bare window is shown that is not timed, and the bare window's first frame is then timed on both sides
+// of the game's.
+void showBareWindow(const benchmark::State& /*state*/) {
+  inNewProcess(bareWindow);
+}
+
 void BesideABareWindow(benchmark::State& state) {
   for (auto _ : state) {
     const Figures bare = inNewProcess(bareWindow);
     const Figures game = inNewProcess(gameWindow);
+    const double bareFirstFrameMs = (bare.firstFrameMs + inNewProcess(bareWindow).firstFrameMs) / 2;
     state.SetIterationTime(game.firstFrameMs / 1000);
-    state.counters = {{"first_frame_ratio", game.firstFrameMs / bare.firstFrameMs},
+    state.counters = {{"first_frame_ratio", game.firstFrameMs / bareFirstFrameMs},
                       {"extra_peak_MB", game.peakMegabytes - bare.peakMegabytes},
                       {"bare_frame_ms", bare.frames.meanMs},
                       {"move_fps", 1000 / game.frames.meanMs},
@@ -181,7 +189,12 @@ void AHundredRounds(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BesideABareWindow)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BesideABareWindow)
+    ->Setup(showBareWindow)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(AHundredRounds)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
