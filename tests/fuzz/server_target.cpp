@@ -83,8 +83,9 @@ void checkEffect(const server::Request& request, const Answer& answer) {
   require(request.method != "GET", "a GET changes nothing");
 }
 
-// Lasts while a connection to it is open, which the audit's is.
-constexpr std::string_view kDatabaseUri = "file:/bramblix?vfs=memdb";
+// Lasts while a connection to it is open, which the audit's is. Its connections share one cache, so that a server
+// that is started again finds the schema already read.
+constexpr std::string_view kDatabaseUri = "file:/bramblix?vfs=memdb&cache=shared";
 
 // What every input starts from, made once in a process: the server's folder, and the database after the history,
 // which the audit keeps to go back to.
