@@ -58,50 +58,62 @@ DatabaseAudit::DatabaseAudit(const std::string& uri)
     : db_(uri, SQLite::OPEN_READWRITE | SQLite::OPEN_URI),
       breaches_(db_, kBreaches),
       kept_(kKeptUri, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_URI) {
-  // A table is emptied before the tables that it refers to are filled again.
+  // A table is emptied and filled again while the tables that refer to it stand.
   db_.exec("PRAGMA foreign_keys = OFF");
-  for (SQLite::Statement table(db_, "SELECT name FROM sqlite_schema WHERE type = 'table'"); table.executeStep();) {
-    const std::string name = table.getColumn(0).getString();
-    tables_.try_emplace(name, db_, "SELECT * FROM " + name);
+  std::vector<std::string> names;
+  for (SQLite::Statement table(db_, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
+       table.executeStep();) {
+    names.push_back(table.getColumn(0).getString());
+  }
+  tables_.reserve(names.size());
+  for (const std::string& name : names) {
+    std::string columns = columnsOf(db_, name);
+    SQLite::Statement rows(db_, fmt::format("SELECT {} FROM \"{}\"", columns, name));
+    tables_.push_back({.name = name, .columns = std::move(columns), .rows = std::move(rows)});
   }
   findChange();
 }
 
+// Rules are looked for only when some row has changed, since they hold of the rows alone.
 bool DatabaseAudit::findChange() {
   const int version = dataVersion();
-  if (std::exchange(lastVersion_, version) == version) return false;
+  if (std::exchange(lastVersion_, version) == version || !readTables()) return false;
   const bool isBroken = breaches_.executeStep();
   const std::string breach = isBroken ? breaches_.getColumn(0).getString() : "";
   breaches_.reset();
   require(!isBroken, breach);
-  const std::string before = std::exchange(content_, readEverything());
-  return before != content_;
+  return true;
 }
 
 // The rows go back by SQL rather than by a backup, which would count as a new schema and so have every statement of
 // the audit made again.
 void DatabaseAudit::keep() {
   SQLite::Backup(kept_, db_).executeStep();
-  keptContent_ = readEverything();
-  if (!copies_.empty()) return;
+  findChange();
+  for (Table& table : tables_) table.kept = table.content;
+  if (!tables_.front().copies.empty()) return;
   db_.exec(fmt::format("ATTACH '{}' AS kept", kKeptUri));
-  for (SQLite::Statement table(db_, "SELECT name FROM sqlite_schema WHERE type = 'table'"); table.executeStep();) {
-    const std::string name = table.getColumn(0).getString();
-    const std::string columns = columnsOf(db_, name);
-    copies_.emplace_back(db_, fmt::format("DELETE FROM main.\"{}\"", name));
-    copies_.emplace_back(db_,
-                         fmt::format("INSERT INTO main.\"{0}\" ({1}) SELECT {1} FROM kept.\"{0}\"", name, columns));
+  for (Table& table : tables_) {
+    table.copies.emplace_back(db_, fmt::format("DELETE FROM main.\"{}\"", table.name));
+    table.copies.emplace_back(
+        db_, fmt::format("INSERT INTO main.\"{0}\" ({1}) SELECT {1} FROM kept.\"{0}\"", table.name, table.columns));
   }
 }
 
+// Only the tables whose rows differ from the kept ones are copied back. What the server wrote after the audit last
+// looked is read first, with no rule looked for, since it belongs to no request.
 void DatabaseAudit::restore() {
+  if (dataVersion() != lastVersion_) readTables();
   SQLite::Transaction transaction(db_);
-  for (SQLite::Statement& copy : copies_) {
-    copy.exec();
-    copy.reset();
+  for (Table& table : tables_) {
+    if (table.content == table.kept) continue;
+    for (SQLite::Statement& copy : table.copies) {
+      copy.exec();
+      copy.reset();
+    }
+    table.content = table.kept;
   }
   transaction.commit();
-  content_ = keptContent_;
   lastVersion_ = dataVersion();
 }
 
@@ -112,19 +124,25 @@ int DatabaseAudit::dataVersion() {
   return version;
 }
 
-std::string DatabaseAudit::readEverything() {
-  std::string content;
-  for (auto& [name, rows] : tables_) {
-    while (rows.executeStep()) {
-      for (int i = 0; i < rows.getColumnCount(); ++i) {
-        const SQLite::Column column = rows.getColumn(i);
-        const char* text = column.getText();
-        content.append(text, column.getBytes()) += '|';
-      }
+bool DatabaseAudit::readTables() {
+  bool isChanged = false;
+  for (Table& table : tables_) isChanged |= read(table);
+  return isChanged;
+}
+
+bool DatabaseAudit::read(Table& table) {
+  scratch_.clear();
+  SQLite::Statement& rows = table.rows;
+  while (rows.executeStep()) {
+    for (int i = 0; i < rows.getColumnCount(); ++i) {
+      const SQLite::Column column = rows.getColumn(i);
+      scratch_.append(column.getText(), column.getBytes()) += '|';
     }
-    rows.reset();
   }
-  return content;
+  rows.reset();
+  if (scratch_ == table.content) return false;
+  table.content.swap(scratch_);
+  return true;
 }
 
 }  // namespace fuzz

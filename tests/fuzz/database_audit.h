@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,19 +24,31 @@ class DatabaseAudit {
   void restore();
 
  private:
+  // Its rows by the columns that a copy needs, the rowid among them where no key of the table's own stands for it, so
+  // that the same text means the same rows.
+  struct Table {
+    std::string name;
+    std::string columns;
+    SQLite::Statement rows;
+    std::string content;
+    std::string kept;
+    // Empty it, and fill it from the kept rows.
+    std::vector<SQLite::Statement> copies;
+  };
+
   int dataVersion();
-  std::string readEverything();
+  // Whether any table's rows differ from when they were last read.
+  bool readTables();
+  bool read(Table& table);
 
   SQLite::Database db_;
   SQLite::Statement version_{db_, "PRAGMA data_version"};
   SQLite::Statement breaches_;
-  std::map<std::string, SQLite::Statement> tables_;
+  std::vector<Table> tables_;
   int lastVersion_ = 0;
-  std::string content_;
+  // Where a table's rows are read to, before they are compared with the last time.
+  std::string scratch_;
   SQLite::Database kept_;
-  std::string keptContent_;
-  // Empty each table, and fill it from the kept rows.
-  std::vector<SQLite::Statement> copies_;
 };
 
 }  // namespace fuzz
