@@ -9,6 +9,8 @@
 // "$NAME" stands for a player's id, "$token" for that of the last mailed link, and "$KEY" for the last text that a
 // reply or the clients' configuration had under that key.
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "base/form.h"
@@ -63,14 +65,16 @@ struct Answer {
   bool hadEffect = false;
 };
 
-base::Json checkedReply(const server::Response& response, const KnownTexts& known) {
+// `told` holds the keys that the requests themselves have carried, such as in a picture, which the server may then
+// hand back.
+base::Json checkedReply(const server::Response& response, const KnownTexts& known, const std::set<std::string>& told) {
   require(response.status < 500, "no request makes the server fail");
   const bool isJson = response.contentType == "application/json" && !response.body.empty();
   const auto reply = isJson ? base::parseJson(response.body) : base::Json();
   require(reply.has_value(), "a client can read the reply");
   const bool isSignIn = base::memberOf(*reply, "user").contains("key");
   for (const auto& [name, key] : known.keysByPlayer()) {
-    require(isSignIn || response.body.find(key) == std::string::npos, "keys stay secret");
+    require(isSignIn || told.contains(key) || response.body.find(key) == std::string::npos, "keys stay secret");
   }
   return *reply;
 }
@@ -180,6 +184,10 @@ class Run {
   }
 
   Answer send(const server::Request& request) {
+    for (const auto& [name, key] : known_.keysByPlayer()) {
+      if (request.target.find(key) != std::string::npos || request.body.find(key) != std::string::npos)
+        told_.insert(key);
+    }
     const auto response = std::make_shared<std::optional<server::Response>>();
     server_->handle(request, [response](server::Response given) {
       require(!std::exchange(*response, std::move(given)), "a request is answered once");
@@ -188,7 +196,7 @@ class Run {
     require(response->has_value() || request.path() == "/live/subscribe", "only the live channel waits");
     if (!response->has_value()) return answer;
 
-    answer.reply = checkedReply(**response, known_);
+    answer.reply = checkedReply(**response, known_, told_);
     answer.isRefusal = (*response)->status >= 400 || answer.reply.contains("error") || answer.reply.contains("errors");
     checkEffect(request, answer);
     known_.learn(answer.reply);
@@ -218,6 +226,7 @@ class Run {
   server::Time now_ = std::chrono::sys_days(std::chrono::year(2030) / 1 / 2);
   std::optional<server::Server> server_;
   KnownTexts known_;
+  std::set<std::string> told_;
   server::Request last_;
   bool isLastRemembered_ = false;
 };
