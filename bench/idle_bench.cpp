@@ -25,6 +25,8 @@ constexpr int kWidth = 720;
 constexpr int kHeight = 1278;
 constexpr Duration kSettling = 2s;
 constexpr Duration kMeasured = 4s;
+// Longer than the background's bubbles live: until then ever more of them rise, and a screen costs less than it will.
+constexpr Duration kFilling = 30s;
 
 // The processor time of all threads over the wall time: software OpenGL spreads a frame over every core.
 double coresWhile(const std::function<void()>& showFrame) {
@@ -125,6 +127,7 @@ double idleScreen(Screen screen) {
   game.desktop.window.onResized();
   if (game.desktop.canvas.pixelsPerPoint() != 2.25F) throw std::runtime_error("the window is not 720 x 1278");
   show(game, screen);
+  game.play(kFilling, 250ms);
   desktop::EventLoop loop(game.desktop, game.app);
   return coresWhile([&] { loop.step(); });
 }
