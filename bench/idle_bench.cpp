@@ -28,26 +28,34 @@ constexpr Duration kMeasured = 4s;
 // Longer than the background's bubbles live: until then ever more of them rise, and a screen costs less than it will.
 constexpr Duration kFilling = 30s;
 
-// The processor time of all threads over the wall time: software OpenGL spreads a frame over every core.
-double coresWhile(const std::function<void()>& showFrame) {
+struct Pace {
+  // The processor time of all threads over the wall time: software OpenGL spreads a frame over every core.
+  double cores = 0;
+  // A screen that falls behind costs less, but its bubbles no longer rise smoothly.
+  double framesPerSecond = 0;
+};
+
+Pace paceWhile(const std::function<void()>& showFrame) {
   for (const auto end = steady_clock::now() + kSettling; steady_clock::now() < end;) showFrame();
   const std::clock_t processor = std::clock();
   const auto began = steady_clock::now();
-  while (steady_clock::now() < began + kMeasured) showFrame();
+  int frames = 0;
+  for (; steady_clock::now() < began + kMeasured; ++frames) showFrame();
   const double wall = std::chrono::duration<double>(steady_clock::now() - began).count();
-  return static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC / wall;
+  return {.cores = static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC / wall,
+          .framesPerSecond = frames / wall};
 }
 
 // In a process of its own, so that each run starts the driver anew.
-double inNewProcess(const std::function<double()>& run) {
+Pace inNewProcess(const std::function<Pace()>& run) {
   std::array<int, 2> pipe{};
   if (::pipe(pipe.data()) != 0) throw std::runtime_error("cannot make a pipe");
   if (::fork() == 0) {
-    const double figure = run();
+    const Pace figure = run();
     ::_exit(::write(pipe[1], &figure, sizeof figure) < 0 ? EXIT_FAILURE : EXIT_SUCCESS);
   }
   ::close(pipe[1]);
-  double figure = 0;
+  Pace figure;
   const bool answered = ::read(pipe[0], &figure, sizeof figure) == sizeof figure;
   ::close(pipe[0]);
   ::wait(nullptr);
@@ -56,7 +64,7 @@ double inNewProcess(const std::function<double()>& run) {
 }
 
 // At the pace of the game's event loop on a display without vertical sync.
-double bareWindow() {
+Pace bareWindow() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) desktop::throwSdlError("cannot open the display");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
@@ -70,7 +78,7 @@ double bareWindow() {
     SDL_FreeSurface(surface);
   }
   auto next = steady_clock::now();
-  return coresWhile([&] {
+  return paceWhile([&] {
     SDL_RenderClear(renderer);
     for (SDL_Texture* picture : pictures) SDL_RenderCopy(renderer, picture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
@@ -121,7 +129,7 @@ void show(WindowGame& game, Screen screen) {
   }
 }
 
-double idleScreen(Screen screen) {
+Pace idleScreen(Screen screen) {
   WindowGame game;
   SDL_SetWindowSize(SDL_RenderGetWindow(&game.desktop.window.renderer()), kWidth, kHeight);
   game.desktop.window.onResized();
@@ -129,14 +137,17 @@ double idleScreen(Screen screen) {
   show(game, screen);
   game.play(kFilling, 250ms);
   desktop::EventLoop loop(game.desktop, game.app);
-  return coresWhile([&] { loop.step(); });
+  return paceWhile([&] { loop.step(); });
 }
 
 void BesideABareWindow(benchmark::State& state, Screen screen) {
   for (auto _ : state) {
-    const double bare = inNewProcess(bareWindow);
-    const double idle = inNewProcess([screen] { return idleScreen(screen); });
-    state.counters = {{"bare_cores", bare}, {"idle_cores", idle}, {"idle_to_bare", idle / bare}};
+    const Pace bare = inNewProcess(bareWindow);
+    const Pace idle = inNewProcess([screen] { return idleScreen(screen); });
+    state.counters = {{"bare_cores", bare.cores},
+                      {"idle_cores", idle.cores},
+                      {"idle_to_bare", idle.cores / bare.cores},
+                      {"idle_fps", idle.framesPerSecond}};
   }
 }
 

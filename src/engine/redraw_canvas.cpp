@@ -1,14 +1,14 @@
 #include "engine/redraw_canvas.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
-#include <tuple>
 
 namespace engine {
 namespace {
 
 // A few patches keep apart the things that move in different places, such as bubbles, without a patch for each.
-constexpr std::size_t kMostPatches = 24;
+constexpr std::size_t kMostPatches = 64;
 
 // Beyond this share of the screen, drawing it all straight on costs less than drawing the patches and laying the kept
 // frame on the window.
@@ -45,21 +45,24 @@ class RedrawCanvas::Patches {
   bool add(const Rect& wanted) {
     Rect area = intersection(wanted, screen_);
     if (area.width <= 0 || area.height <= 0) return isFew();
-    for (auto next = areas_.begin(); next != areas_.end();) {
-      if (costsNoMoreTogether(*next, area)) {
-        area = area.united(*next);
-        areas_.erase(next);
-        next = areas_.begin();
+    for (std::size_t next = 0; next < areas_.size();) {
+      if (costsNoMoreTogether(areas_[next], area)) {
+        area = area.united(areas_[next]);
+        remove(next);
+        next = 0;
       } else {
         ++next;
       }
     }
-    areas_.push_back(area);
+    insert(area);
     if (areas_.size() > kMostPatches) mergeCheapestPair();
     return isFew();
   }
 
-  void coverAll() { areas_ = {screen_}; }
+  void coverAll() {
+    areas_ = {screen_};
+    partners_ = {{}};
+  }
 
   const std::vector<Rect>& areas() const { return areas_; }
 
@@ -71,6 +74,13 @@ class RedrawCanvas::Patches {
   }
 
  private:
+  // The other patch that this one would join with least waste. A frame may add thousands of patches, and each that
+  // is one too many merges the cheapest pair of all: knowing each one's partner keeps that from costing every pair.
+  struct Partner {
+    std::size_t index = 0;
+    float waste = std::numeric_limits<float>::infinity();
+  };
+
   bool isFew() const { return share() <= kMostRedrawnShare; }
 
   static float wasteOf(const Rect& a, const Rect& b) { return areaOf(a.united(b)) - areaOf(a) - areaOf(b); }
@@ -78,25 +88,55 @@ class RedrawCanvas::Patches {
   // As when one holds the other, or two halves of one thing meet.
   static bool costsNoMoreTogether(const Rect& a, const Rect& b) { return wasteOf(a, b) <= 0; }
 
-  void mergeCheapestPair() {
-    std::size_t first = 0;
-    std::size_t second = 1;
-    float least = wasteOf(areas_[0], areas_[1]);
+  void insert(const Rect& area) {
+    const std::size_t added = areas_.size();
+    areas_.push_back(area);
+    partners_.emplace_back();
+    for (std::size_t other = 0; other < added; ++other) {
+      const float waste = wasteOf(area, areas_[other]);
+      if (waste < partners_[added].waste) partners_[added] = {other, waste};
+      if (waste < partners_[other].waste) partners_[other] = {added, waste};
+    }
+  }
+
+  // The last patch takes the place of the removed one.
+  void remove(std::size_t removed) {
+    const std::size_t last = areas_.size() - 1;
+    areas_[removed] = areas_[last];
+    partners_[removed] = partners_[last];
+    areas_.pop_back();
+    partners_.pop_back();
     for (std::size_t i = 0; i < areas_.size(); ++i) {
-      for (std::size_t j = i + 1; j < areas_.size(); ++j) {
-        if (const float waste = wasteOf(areas_[i], areas_[j]); waste < least) {
-          std::tie(first, second, least) = std::tuple(i, j, waste);
-        }
+      if (partners_[i].index == removed && partners_[i].waste < std::numeric_limits<float>::infinity()) {
+        findPartner(i);
+      } else if (partners_[i].index == last) {
+        partners_[i].index = removed;
       }
     }
+  }
+
+  void findPartner(std::size_t patch) {
+    partners_[patch] = {};
+    for (std::size_t other = 0; other < areas_.size(); ++other) {
+      const float waste = other == patch ? partners_[patch].waste : wasteOf(areas_[patch], areas_[other]);
+      if (waste < partners_[patch].waste) partners_[patch] = {other, waste};
+    }
+  }
+
+  void mergeCheapestPair() {
+    const auto cheapest = std::ranges::min_element(partners_, {}, &Partner::waste);
+    const std::size_t first = static_cast<std::size_t>(cheapest - partners_.begin());
+    const std::size_t second = cheapest->index;
     const Rect merged = areas_[first].united(areas_[second]);
-    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(second));
-    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(first));
+    // The higher first, so that the lower keeps its place.
+    remove(std::max(first, second));
+    remove(std::min(first, second));
     add(merged);
   }
 
   Rect screen_;
   std::vector<Rect> areas_;
+  std::vector<Partner> partners_;
 };
 
 bool RedrawCanvas::Batch::isLike(const Batch& other) const {
@@ -155,6 +195,7 @@ void RedrawCanvas::endFrame() {
     redrawnShare_ = 1;
   } else {
     if (kept == platform::KeptFrame::Lost || !isKept_) changed.coverAll();
+    findBounds(drawing_);
     for (const Rect& area : changed.areas()) {
       canvas_.redrawKeptFrame(area);
       drawInside(drawing_, area);
@@ -242,22 +283,39 @@ void RedrawCanvas::drawStraight(const Frame& frame) {
   if (isSoft) canvas_.endSoftLayer();
 }
 
+// Each patch looks through every triangle.
+void RedrawCanvas::findBounds(const Frame& frame) {
+  bounds_.clear();
+  for (const Batch& batch : frame.batches) {
+    for (std::size_t t = 0; t < batch.triangles(); ++t) bounds_.push_back(frame.boundsOf(batch, t));
+  }
+}
+
 // The canvas clears the whole pixels that the area touches, so every triangle that may fill one of them is drawn
-// again, with the vertices as they were given; the canvas clips them to those pixels.
+// again, with the vertices as they were given; the canvas clips them to those pixels. Only the vertices of those
+// triangles go to the canvas: a patch takes a few of a large batch's, and there may be many patches.
 void RedrawCanvas::drawInside(const Frame& frame, const Rect& area) {
   const float pixel = canvas_.pixelsPerPoint() > 0 ? 1 / canvas_.pixelsPerPoint() : 0;
   const Rect reach = area.grownBy(pixel);
+  auto bounds = bounds_.begin();
   for (const Batch& batch : frame.batches) {
+    cutVertices_.clear();
     cutIndices_.clear();
+    cutPlaces_.assign(batch.vertexCount, -1);
+    const auto vertices = std::span(frame.vertices).subspan(batch.firstVertex, batch.vertexCount);
     const auto indices = std::span(frame.indices).subspan(batch.firstIndex, batch.indexCount);
-    for (std::size_t t = 0; t < batch.triangles(); ++t) {
-      if (overlap(frame.boundsOf(batch, t), reach)) {
-        cutIndices_.insert(cutIndices_.end(), &indices[t * 3], &indices[t * 3] + 3);
+    for (std::size_t t = 0; t < batch.triangles(); ++t, ++bounds) {
+      if (!overlap(*bounds, reach)) continue;
+      for (const int index : indices.subspan(t * 3, 3)) {
+        int& place = cutPlaces_[static_cast<std::size_t>(index)];
+        if (place < 0) {
+          place = static_cast<int>(cutVertices_.size());
+          cutVertices_.push_back(vertices[static_cast<std::size_t>(index)]);
+        }
+        cutIndices_.push_back(place);
       }
     }
-    if (cutIndices_.empty()) continue;
-    canvas_.draw(batch.texture, batch.blend, std::span(frame.vertices).subspan(batch.firstVertex, batch.vertexCount),
-                 cutIndices_);
+    if (!cutIndices_.empty()) canvas_.draw(batch.texture, batch.blend, cutVertices_, cutIndices_);
   }
 }
 

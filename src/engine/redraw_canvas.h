@@ -71,6 +71,7 @@ class RedrawCanvas : public platform::Canvas {
   bool isSameTriangle(const Batch& was, std::size_t wasTriangle, const Batch& now, std::size_t nowTriangle) const;
 
   void drawStraight(const Frame& frame);
+  void findBounds(const Frame& frame);
   void drawInside(const Frame& frame, const Rect& area);
 
   platform::Canvas& canvas_;
@@ -83,7 +84,12 @@ class RedrawCanvas : public platform::Canvas {
   bool wasCalm_ = false;
   bool isSoft_ = false;
   float redrawnShare_ = 1;
+  std::vector<platform::Vertex> cutVertices_;
   std::vector<int> cutIndices_;
+  // Where each vertex of a batch went among the cut ones, or -1.
+  std::vector<int> cutPlaces_;
+  // Of each triangle of the frame being drawn in patches, in order.
+  std::vector<Rect> bounds_;
 };
 
 }  // namespace engine

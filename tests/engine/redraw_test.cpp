@@ -232,6 +232,37 @@ INSTANTIATE_TEST_SUITE_P(Canvases, Redrawing,
                          testing::Values(Setting{"KeepingFrames", true}, Setting{"KeepingNone", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Like bubbles that rise all over the screen: far more things apart change than there may be patches, so patches are
+// merged, and taken apart again as the things that they held move on.
+TEST(Redraw, ManyThingsApartThatMoveAtOnceShareTheMostPatches) {
+  std::mt19937 chance(5);
+  const auto anywhere = [&](float below) { return std::uniform_real_distribution<float>(0, below)(chance); };
+  std::array<std::optional<Picture>, 3> pictures;
+  for (std::uint64_t i = 0; i < pictures.size(); ++i) pictures[i].emplace(i + 1);
+  std::vector<Shape> shapes{{.area = {0, 0, kWidth, kHeight}, .shade = 40}};
+  for (int i = 0; i < 150; ++i) {
+    shapes.push_back({.area = {anywhere(kWidth), anywhere(kHeight), 0.4F, 0.4F}, .picture = 1 + i % 2});
+  }
+  PixelCanvas canvas;
+  PixelCanvas wholly;
+  RedrawCanvas redraw(canvas, {0, 0, kWidth, kHeight});
+  float redrawn = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    for (std::size_t i = 1; i < shapes.size(); ++i) {
+      Rect& area = shapes[i].area;
+      area.y = area.y < 0 ? kHeight : area.y - 0.1F * static_cast<float>(1 + i % 3);
+    }
+    canvas.beginFrame();
+    paint(shapes, pictures, redraw);
+    redraw.endFrame();
+    wholly.beginFrame();
+    paint(shapes, pictures, wholly);
+    ASSERT_EQ(canvas.window, wholly.window) << "frame " << frame;
+    if (frame >= 3) redrawn += redraw.redrawnShare();
+  }
+  EXPECT_LT(redrawn / 57, 0.75F) << "drawn in patches, not straight on";
+}
+
 TEST(Redraw, ALittleChangeIsDrawnInPatchesAndMuchStraightOn) {
   std::array<std::optional<Picture>, 3> pictures;
   for (std::uint64_t i = 0; i < pictures.size(); ++i) pictures[i].emplace(i + 1);
