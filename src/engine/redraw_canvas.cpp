@@ -29,6 +29,10 @@ bool overlap(const Rect& a, const Rect& b) {
   return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
 }
 
+bool holds(const Rect& outer, const Rect& inner) {
+  return outer.contains(inner.at(kTopLeft)) && outer.contains(inner.at(kBottomRight));
+}
+
 bool isSameVertex(const platform::Vertex& a, const platform::Vertex& b) {
   return a.position == b.position && a.color == b.color && a.uv == b.uv;
 }
@@ -45,6 +49,9 @@ class RedrawCanvas::Patches {
   bool add(const Rect& wanted) {
     Rect area = intersection(wanted, screen_);
     if (area.width <= 0 || area.height <= 0) return isFew();
+    // As a quad's second triangle does, much of what a frame changes lies within a patch that it has already. Taking
+    // that patch out and in again would change nothing but cost a new partner for each patch whose partner it was.
+    if (std::ranges::any_of(areas_, [&](const Rect& held) { return holds(held, area); })) return isFew();
     for (std::size_t next = 0; next < areas_.size();) {
       if (costsNoMoreTogether(areas_[next], area)) {
         area = area.united(areas_[next]);
