@@ -125,7 +125,8 @@ class RedrawCanvas::Patches {
   void findPartner(std::size_t patch) {
     partners_[patch] = {};
     for (std::size_t other = 0; other < areas_.size(); ++other) {
-      const float waste = other == patch ? partners_[patch].waste : wasteOf(areas_[patch], areas_[other]);
+      if (other == patch) continue;
+      const float waste = wasteOf(areas_[patch], areas_[other]);
       if (waste < partners_[patch].waste) partners_[patch] = {other, waste};
     }
   }
@@ -290,7 +291,7 @@ void RedrawCanvas::drawStraight(const Frame& frame) {
   if (isSoft) canvas_.endSoftLayer();
 }
 
-// Each patch looks through every triangle.
+// Once a frame, since each of its patches looks through every triangle.
 void RedrawCanvas::findBounds(const Frame& frame) {
   bounds_.clear();
   for (const Batch& batch : frame.batches) {
