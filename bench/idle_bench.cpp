@@ -8,16 +8,16 @@
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "desktop/event_loop.h"
 #include "engine/shapes.h"
+#include "new_process.h"
 #include "stored_matches.h"
 #include "window_game.h"
 
 namespace {
 
+using bench::inNewProcess;
 using bench::WindowGame;
 using std::chrono::steady_clock;
 
@@ -44,23 +44,6 @@ Pace paceWhile(const std::function<void()>& showFrame) {
   const double wall = std::chrono::duration<double>(steady_clock::now() - began).count();
   return {.cores = static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC / wall,
           .framesPerSecond = frames / wall};
-}
-
-// In a process of its own, so that each run starts the driver anew.
-Pace inNewProcess(const std::function<Pace()>& run) {
-  std::array<int, 2> pipe{};
-  if (::pipe(pipe.data()) != 0) throw std::runtime_error("cannot make a pipe");
-  if (::fork() == 0) {
-    const Pace figure = run();
-    ::_exit(::write(pipe[1], &figure, sizeof figure) < 0 ? EXIT_FAILURE : EXIT_SUCCESS);
-  }
-  ::close(pipe[1]);
-  Pace figure;
-  const bool answered = ::read(pipe[0], &figure, sizeof figure) == sizeof figure;
-  ::close(pipe[0]);
-  ::wait(nullptr);
-  if (!answered) throw std::runtime_error("a run failed");
-  return figure;
 }
 
 // At the pace of the game's event loop on a display without vertical sync.

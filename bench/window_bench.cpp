@@ -8,14 +8,15 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "desktop/event_loop.h"
+#include "new_process.h"
 #include "window_game.h"
 
 namespace {
 
+using bench::inNewProcess;
 using bench::WindowGame;
 using std::chrono::steady_clock;
 
@@ -33,24 +34,6 @@ double residentMegabytes() {
   double pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
   return pages * ::getpagesize() / (1 << 20);
-}
-
-// In a process of its own, so that every run starts the driver anew and has its own peak.
-template <typename Figures>
-Figures inNewProcess(Figures (*run)()) {
-  std::array<int, 2> pipe{};
-  if (::pipe(pipe.data()) != 0) throw std::runtime_error("cannot make a pipe");
-  Figures figures;
-  if (::fork() == 0) {
-    figures = run();
-    ::_exit(::write(pipe[1], &figures, sizeof figures) < 0 ? EXIT_FAILURE : EXIT_SUCCESS);
-  }
-  ::close(pipe[1]);
-  const bool answered = ::read(pipe[0], &figures, sizeof figures) == sizeof figures;
-  ::close(pipe[0]);
-  ::wait(nullptr);
-  if (!answered) throw std::runtime_error("a run failed");
-  return figures;
 }
 
 struct FrameTimes {
