@@ -2,40 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
-#include "fuzz/mutator.h"
 #include "fuzz/target.h"
 
-namespace {
-
-std::string textOf(const std::uint8_t* data, std::size_t size) {
-  return {data, data + size};
-}
-
-std::size_t copyTo(std::uint8_t* data, std::size_t room, const std::string& text) {
-  return text.copy(reinterpret_cast<char*>(data), room);
-}
-
-}  // namespace
-
-extern "C" {
-
-std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t room);
-
-int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::play(textOf(data, size));
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::play(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
-}
-
-std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room, unsigned seed) {
-  fuzz::Mutator mutator(seed);
-  if (mutator.below(4) == 0) return LLVMFuzzerMutate(data, size, room);
-  return copyTo(data, room, mutator.mutate(textOf(data, size)));
-}
-
-std::size_t LLVMFuzzerCustomCrossOver(const std::uint8_t* first, std::size_t firstSize, const std::uint8_t* second,
-                                      std::size_t secondSize, std::uint8_t* data, std::size_t room, unsigned seed) {
-  fuzz::Mutator mutator(seed);
-  return copyTo(data, room, mutator.mutate(mutator.cross(textOf(first, firstSize), textOf(second, secondSize))));
-}
 }

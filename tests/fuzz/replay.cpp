@@ -1,5 +1,7 @@
-// Drives a fuzz target without libFuzzer: plays every input of a folder, and then mutations of them.
+// Drives a fuzz target without libFuzzer: plays one input, as libFuzzer's build does, or every input of a folder and
+// then mutations of them.
 //
+//   fuzz_NAME FILE
 //   fuzz_NAME FOLDER [MUTATIONS [SEED]]
 
 #include <cstdio>
@@ -51,8 +53,12 @@ void playMutations(const std::vector<std::string>& inputs, int count, std::uint6
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    fmt::print(stderr, "Usage: {} FOLDER [MUTATIONS [SEED]]\n", argv[0]);
+    fmt::print(stderr, "Usage: {} FILE | FOLDER [MUTATIONS [SEED]]\n", argv[0]);
     return 2;
+  }
+  if (!fs::is_directory(argv[1])) {
+    fuzz::play(base::readFile(argv[1]).value());
+    return 0;
   }
   playMutations(replay(argv[1]), argc > 2 ? std::stoi(argv[2]) : 0, argc > 3 ? std::stoull(argv[3]) : 1);
 }
