@@ -122,7 +122,7 @@ std::vector<Effect> menuEffects() {
       {"Resign", Presence::Plain, resign},
       {"ChatMessage", Presence::Plain, chatMessage},
       {"PopNotification", Presence::Plain, popNotification},
-      {"ScoreLoop", Presence::Faint, scoreLoop, kScorePeriod},
+      {"ScoreLoop", Presence::Plain, scoreLoop, kScorePeriod},
       {"BrambitsEarned", Presence::Plain, brambitsEarned},
       {"LivesEarned", Presence::Plain, livesEarned},
       {"Heartbeat", Presence::Slight, heartbeat},
