@@ -243,17 +243,24 @@ TEST_F(Sounds, BlastsKeepTheirBodyOnASmallSpeaker) {
   }
 }
 
-// They play over the music for as long as the tool is armed or the multiplier is up, and say so only if heard.
+// They play over the music for as long as a tool is armed, the multiplier is up or a score counts, and say so only if
+// heard.
 TEST_F(Sounds, LoopsThatTellWhatIsUnderWayAreAsLoudAsWhatPlaysOnce) {
   std::vector<double> loudest;
+  std::vector<std::filesystem::path> loops;
   for (const std::filesystem::path& path : effects()) {
-    if (!isLoop(path)) loudest.push_back(loudestOf(load(path), kRate / 20));
+    if (isLoop(path)) {
+      loops.push_back(path);
+    } else {
+      loudest.push_back(loudestOf(load(path), kRate / 20));
+    }
   }
   ASSERT_FALSE(loudest.empty());
+  ASSERT_EQ(loops.size(), 4U);
   std::ranges::nth_element(loudest, loudest.begin() + loudest.size() / 2);
   const double median = loudest[loudest.size() / 2];
-  for (const char* name : {"FreeMoveLoop.wav", "MultiplierLoop.wav"}) {
-    EXPECT_NEAR(levelOf(load(pathOf(name))), median, 6) << name;
+  for (const std::filesystem::path& path : loops) {
+    EXPECT_NEAR(levelOf(load(path)), median, 6) << path.filename();
   }
 }
 

@@ -89,13 +89,15 @@ Sketch bombStart() {
       .add(40ms, fade(sine({440, 988}, 300ms), 60ms, 160ms), 0.2);
 }
 
+// The fuse burns while the bomb is armed. Its sizzle and the drum's ring fill the gaps between the strokes, which lets
+// the loop be as loud as what plays once while the strokes' peaks stay clear of full scale.
 Sketch bombLoop() {
   return Sketch()
-      .scatter(0ms, shaker, {.count = 40, .pitch = {2400}, .over = kBombPeriod, .ring = 90ms, .gain = 0.5})
-      .scatter(0ms, bubble, {.count = 22, .pitch = {900}, .over = kBombPeriod, .ring = 30ms, .gain = 0.4})
-      .play(0ms, handDrum, "B2 F#3 B2 F#3", {.step = kBombPeriod / 4, .ring = 220ms, .gain = 0.7})
+      .scatter(0ms, shaker, {.count = 50, .pitch = {2400}, .over = kBombPeriod, .ring = 90ms, .gain = 0.6})
+      .scatter(0ms, bubble, {.count = 30, .pitch = {900}, .over = kBombPeriod, .ring = 30ms, .gain = 0.5})
+      .play(0ms, handDrum, "B2 F#3 B2 F#3", {.step = kBombPeriod / 4, .ring = 300ms, .gain = 0.7})
       // The same strokes higher up, for a speaker too small for the drum.
-      .play(0ms, handDrum, "B4 F#5 B4 F#5", {.step = kBombPeriod / 4, .ring = 120ms});
+      .play(0ms, handDrum, "B4 F#5 B4 F#5", {.step = kBombPeriod / 4, .ring = 250ms, .gain = 0.8});
 }
 
 Sketch bombEnd() {
@@ -191,7 +193,7 @@ std::vector<Effect> boardEffects() {
       {"Shuffle", Presence::Plain, shuffle},
       {"MoreTime", Presence::Plain, moreTime},
       {"BombStart", Presence::Plain, bombStart},
-      {"BombLoop", Presence::Faint, bombLoop, kBombPeriod},
+      {"BombLoop", Presence::Plain, bombLoop, kBombPeriod},
       {"BombEnd", Presence::Grand, bombEnd},
       {"FreeMoveLoop", Presence::Plain, freeMoveLoop, kFreeMovePeriod},
       {"FreeMoveEnd", Presence::Plain, freeMoveEnd},
