@@ -1,6 +1,7 @@
 #include "engine/line_breaking.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace engine {
 namespace {
@@ -17,10 +18,23 @@ std::size_t endOfWord(std::string_view text, std::size_t start) {
   return std::min(text.find(' ', text.find_first_not_of(' ', start)), text.size());
 }
 
+// Where the separator at `at` ends, or `at` when there is none. An address inside another, as a shared one is, has
+// its separators escaped.
+std::size_t endOfSeparator(std::string_view text, std::size_t at) {
+  if (std::string_view("/?&").find(text[at]) != std::string_view::npos) return at + 1;
+  if (text[at] != '%' || at + 3 > text.size()) return at;
+  std::string code(text.substr(at + 1, 2));
+  for (char& digit : code) digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+  return code == "2F" || code == "3F" || code == "26" ? at + 3 : at;
+}
+
 // Within an address a line may end after each of its separators, so that no name in it is cut.
 std::size_t endOfAddressPart(std::string_view text, std::size_t start) {
-  const std::size_t separator = text.find_first_of("/?&", start);
-  return std::min(separator == std::string_view::npos ? text.size() : separator + 1, endOfWord(text, start));
+  const std::size_t end = endOfWord(text, start);
+  for (std::size_t at = start; at < end; ++at) {
+    if (const std::size_t after = endOfSeparator(text, at); after != at) return std::min(after, end);
+  }
+  return end;
 }
 
 // The length of the longest beginning that fits and ends where `next` allows.

@@ -106,6 +106,13 @@ TEST(LineBreaking, BreaksAnAddressOnlyAfterItsSeparatorsWhileItsPartsFit) {
   EXPECT_THAT(breakLines("Go to https://a.example/users/reset?name=al&x=1 now", fits),
               ElementsAre("Go to", "https://", "a.example/", "users/reset?", "name=al&x=1", "now"));
   EXPECT_THAT(breakLines("https://bramblix.example/", fits), ElementsAre("https://", "bramblix.exa", "mple/"));
+
+  // As a shared address carries the game's own in its query.
+  const auto wider = [](std::string_view line) { return base::utf8Length(line) <= 20; };
+  EXPECT_THAT(
+      breakLines("https://a.example/tweet?text=https%3A%2f%2Fbramblix.example%2F%3Fname%3Dalice%26x%3D1", wider),
+      ElementsAre("https://a.example/", "tweet?", "text=https%3A%2f%2F", "bramblix.example%2F", "%3Fname%3Dalice%26",
+                  "x%3D1"));
 }
 
 }  // namespace
