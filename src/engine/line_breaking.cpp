@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/clusters.h"
+
 namespace engine {
 namespace {
 
 using Fits = std::function<bool(std::string_view)>;
 
-std::size_t endOfCharacter(std::string_view text, std::size_t start) {
-  std::size_t end = start + 1;
-  while (end < text.size() && (text[end] & 0xC0) == 0x80) ++end;
-  return end;
+// A character, or the cluster of them that shows as one picture, as a flag or an emoji with a skin tone does.
+std::size_t endOfPicture(std::string_view text, std::size_t start) {
+  return base::endOfCluster(text, start);
 }
 
 std::size_t endOfWord(std::string_view text, std::size_t start) {
@@ -52,7 +53,7 @@ void breakParagraph(std::string_view rest, const Fits& fits, std::vector<std::st
   while (!rest.empty()) {
     std::size_t length = longestFit(rest, fits, endOfWord);
     if (length == 0) length = longestFit(rest, fits, endOfAddressPart);
-    if (length == 0) length = std::max(longestFit(rest, fits, endOfCharacter), endOfCharacter(rest, 0));
+    if (length == 0) length = std::max(longestFit(rest, fits, endOfPicture), endOfPicture(rest, 0));
     lines.emplace_back(rest.substr(0, length));
     rest.remove_prefix(std::min(rest.find_first_not_of(' ', length), rest.size()));
   }

@@ -99,6 +99,10 @@ TEST(LineBreaking, BreaksBetweenWordsAndInsideLongOnes) {
   EXPECT_THAT(breakLines("ab cd  ef\n\nééééééé x", fits), ElementsAre("ab cd", "ef", "", "ééééé", "éé x"));
   EXPECT_THAT(breakLines("", fits), ElementsAre(""));
   EXPECT_THAT(breakLines("ab", [](std::string_view) { return false; }), ElementsAre("a", "b"));
+  // A skin tone, a flag's two letters and a family joined by zero-width joiners each stay with their picture.
+  const auto three = [](std::string_view line) { return base::utf8Length(line) <= 3; };
+  EXPECT_THAT(breakLines("👍🏽👍🏽🇫🇷a👩‍👧", three),
+              ElementsAre("👍🏽", "👍🏽", "🇫🇷a", "👩‍👧"));
 }
 
 TEST(LineBreaking, BreaksAnAddressOnlyAfterItsSeparatorsWhileItsPartsFit) {
