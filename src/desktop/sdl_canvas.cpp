@@ -59,7 +59,7 @@ platform::RenderedText SdlCanvas::renderText(std::string_view line, platform::Fo
   if (const auto known = texts_.find(key); known != texts_.end()) return known->second;
   if (++textsSinceSweep_ == kTextsBetweenSweeps) forgetIdleTexts();
   const Typesetter::Line set = typesetter_.render(line, font, pixelsPerPoint);
-  return texts_[std::move(key)] = {upload(set.pixels.get()), set.area};
+  return texts_[std::move(key)] = {upload(set.pixels.get()), set.area, set.hasColourLayer};
 }
 
 void SdlCanvas::draw(const platform::Texture* texture, platform::Blend blend,

@@ -1,6 +1,13 @@
 #include "desktop/typesetter.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "base/clusters.h"
 #include "base/text.h"
+#include "desktop/colour_glyphs.h"
 
 namespace desktop {
 namespace {
@@ -11,6 +18,7 @@ constexpr int kRim = 1;
 constexpr int kWidestLine = 4096;
 constexpr SDL_Color kInk{255, 255, 255, 255};
 constexpr std::string_view kEastAsianFallback = "FallbackEastAsian";
+constexpr std::string_view kEmojiFallback = "FallbackEmoji";
 
 void startFonts() {
   if (TTF_Init() != 0) throwSdlError("cannot set type");
@@ -28,6 +36,15 @@ void setPixelSize(TTF_Font* font, float pixels) {
   TTF_SetFontSizeDPI(font, static_cast<int>(std::lround(std::max(pixels, 1.0F) * 72)), 1, 1);
 }
 
+// A font of pictures at one size keeps its height whatever size it is given.
+int fixedHeightOf(TTF_Font* ruler) {
+  const int height = TTF_FontHeight(ruler);
+  TTF_SetFontSize(ruler, kRulerSize / 2);
+  const bool isFixed = TTF_FontHeight(ruler) == height;
+  TTF_SetFontSize(ruler, kRulerSize);
+  return isFixed ? height : 0;
+}
+
 std::u32string printableCharacters(std::string_view line) {
   auto characters = base::decodeUtf8(line);
   if (!characters) {
@@ -42,7 +59,26 @@ std::u32string printableCharacters(std::string_view line) {
 struct Piece {
   Surface pixels;
   SDL_Rect place;
+  bool isInColour = false;
 };
+
+// Glyphs in colour, and those of a font of one size, are brought to the size wanted here, since SDL_ttf does neither.
+std::optional<Piece> pieceOf(TTF_Font* pen, int fixedHeight, const std::string& text, float pixelsPerUnit, float x) {
+  if (fixedHeight == 0) setPixelSize(pen, pixelsPerUnit);
+  Surface pixels{TTF_RenderUTF8_Blended(pen, text.c_str(), kInk)};
+  if (!pixels) return std::nullopt;
+  const bool isInColour = desktop::isInColour(*pixels);
+  const float scale = fixedHeight > 0 ? pixelsPerUnit / static_cast<float>(fixedHeight) : 1;
+  if (isInColour || fixedHeight > 0) {
+    const auto scaled = [scale](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * scale))); };
+    pixels = straightened(*pixels, scaled(pixels->w), scaled(pixels->h));
+    if (!pixels) return std::nullopt;
+  }
+  const SDL_Rect place{static_cast<int>(std::lround(x)),
+                       -static_cast<int>(std::lround(static_cast<float>(TTF_FontAscent(pen)) * scale)), pixels->w,
+                       pixels->h};
+  return Piece{std::move(pixels), place, isInColour};
+}
 
 }  // namespace
 
@@ -50,47 +86,46 @@ Typesetter::Typesetter(std::filesystem::path fontFolder) : library_(startFonts),
 
 Size Typesetter::measure(std::string_view line, platform::Font font) {
   float width = 0;
-  for (const Run& run : runsOf(line, font.name)) width += run.face->widthOf(run.text);
-  const float height = static_cast<float>(TTF_FontHeight(faceNamed(font.name).ruler.get())) / kRulerSize;
-  return {width * font.size, height * font.size};
+  for (const Run& run : runsOf(line, font.name)) width += run.face->widthOf(run.text) * pointsPerUnit(*run.face, font);
+  return {width, lineHeight(font)};
 }
 
 Typesetter::Line Typesetter::render(std::string_view line, platform::Font font, float pixelsPerPoint) {
-  const float size = font.size * pixelsPerPoint;
   std::vector<Piece> pieces;
   SDL_Rect bounds{};
   float x = 0;
   for (const Run& run : runsOf(line, font.name)) {
-    TTF_Font* pen = run.face->pen.get();
-    setPixelSize(pen, size);
-    if (Surface pixels{TTF_RenderUTF8_Blended(pen, run.text.c_str(), kInk)}) {
-      const SDL_Rect place{static_cast<int>(std::lround(x)), -TTF_FontAscent(pen), pixels->w, pixels->h};
-      SDL_UnionRect(&bounds, &place, &bounds);
-      pieces.push_back({std::move(pixels), place});
+    const float pixelsPerUnit = pointsPerUnit(*run.face, font) * pixelsPerPoint;
+    if (auto piece = pieceOf(run.face->pen.get(), run.face->fixedHeight, run.text, pixelsPerUnit, x)) {
+      SDL_UnionRect(&bounds, &piece->place, &bounds);
+      pieces.push_back(std::move(*piece));
     }
-    x += run.face->widthOf(run.text) * size;
+    x += run.face->widthOf(run.text) * pixelsPerUnit;
   }
   if (pieces.empty()) return {};
 
   bounds = {bounds.x - kRim, bounds.y - kRim, std::min(bounds.w + 2 * kRim, kWidestLine), bounds.h + 2 * kRim};
-  Surface whole = newSurface(bounds.w, bounds.h);
+  const bool hasColourLayer = std::ranges::any_of(pieces, &Piece::isInColour);
+  Surface whole = newSurface(bounds.w, bounds.h * (hasColourLayer ? 2 : 1));
   SDL_FillRect(whole.get(), nullptr, 0x00FFFFFF);
   for (const Piece& piece : pieces) {
-    SDL_Rect place{piece.place.x - bounds.x, piece.place.y - bounds.y};
+    SDL_Rect place{piece.place.x - bounds.x, piece.place.y - bounds.y + (piece.isInColour ? bounds.h : 0)};
     SDL_SetSurfaceBlendMode(piece.pixels.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(piece.pixels.get(), nullptr, whole.get(), &place);
   }
 
   const float baseline = font.size * static_cast<float>(TTF_FontAscent(faceNamed(font.name).ruler.get())) / kRulerSize;
   const auto points = [&](int pixels) { return static_cast<float>(pixels) / pixelsPerPoint; };
-  return {std::move(whole), {points(bounds.x), baseline + points(bounds.y), points(bounds.w), points(bounds.h)}};
+  return {.pixels = std::move(whole),
+          .area = {points(bounds.x), baseline + points(bounds.y), points(bounds.w), points(bounds.h)},
+          .hasColourLayer = hasColourLayer};
 }
 
 float Typesetter::Face::widthOf(const std::string& text) {
   if (widths.size() >= kWidthsRemembered) widths.clear();
   const auto [entry, isNew] = widths.try_emplace(text);
   if (isNew) TTF_SizeUTF8(ruler.get(), text.c_str(), &entry->second, nullptr);
-  return static_cast<float>(entry->second) / kRulerSize;
+  return static_cast<float>(entry->second) / static_cast<float>(fixedHeight > 0 ? fixedHeight : kRulerSize);
 }
 
 Typesetter::Face& Typesetter::faceNamed(std::string_view name) {
@@ -99,25 +134,41 @@ Typesetter::Face& Typesetter::faceNamed(std::string_view name) {
   // Light hinting works up and down only. Across, glyphs keep their exact places, and so a line its measured width.
   Face face{.ruler = FontHandle(openFont(file, TTF_HINTING_NONE)),
             .pen = FontHandle(openFont(file, TTF_HINTING_LIGHT_SUBPIXEL))};
+  face.fixedHeight = fixedHeightOf(face.ruler.get());
   return faces_.emplace(name, std::move(face)).first->second;
 }
 
-Typesetter::Face& Typesetter::faceFor(char32_t character, std::string_view fontName) {
+Typesetter::Face& Typesetter::faceFor(std::u32string_view cluster, std::string_view fontName) {
   const std::string_view fallback = fontName.ends_with("Bold") ? "FallbackBold" : "Fallback";
-  for (const std::string_view name : {fontName, fallback, kEastAsianFallback}) {
-    if (Face& face = faceNamed(name); TTF_GlyphIsProvided32(face.ruler.get(), character)) return face;
+  std::array names{fontName, fallback, kEastAsianFallback, kEmojiFallback};
+  if (base::prefersColour(cluster)) std::rotate(names.begin(), names.end() - 1, names.end());
+  for (const std::string_view name : names) {
+    if (Face& face = faceNamed(name); TTF_GlyphIsProvided32(face.ruler.get(), cluster.front())) return face;
   }
   return faceNamed(fallback);
 }
 
+// A cluster stays whole within one run, so that SDL_ttf can join it into one picture.
 std::vector<Typesetter::Run> Typesetter::runsOf(std::string_view line, std::string_view fontName) {
   std::vector<Run> runs;
-  for (const char32_t character : printableCharacters(line)) {
-    Face* face = &faceFor(character, fontName);
+  const std::u32string characters = printableCharacters(line);
+  for (std::size_t start = 0; start < characters.size();) {
+    const std::size_t end = base::endOfCluster(characters, start);
+    const std::u32string_view cluster = std::u32string_view(characters).substr(start, end - start);
+    Face* face = &faceFor(cluster, fontName);
     if (runs.empty() || runs.back().face != face) runs.push_back({face});
-    runs.back().text += base::encodeUtf8({&character, 1});
+    runs.back().text += base::encodeUtf8(cluster);
+    start = end;
   }
   return runs;
+}
+
+float Typesetter::lineHeight(platform::Font font) {
+  return font.size * static_cast<float>(TTF_FontHeight(faceNamed(font.name).ruler.get())) / kRulerSize;
+}
+
+float Typesetter::pointsPerUnit(const Face& face, platform::Font font) {
+  return face.fixedHeight > 0 ? lineHeight(font) : font.size;
 }
 
 }  // namespace desktop

@@ -123,23 +123,31 @@ void Painter::draw(const Frame& frame, const Rect& box, Color tint, Blend blend)
   addQuad(Transform::of(box.at(kTopLeft), 0, stretch).apply(frame.painted), frame.source, tint);
 }
 
-void Painter::drawText(const platform::RenderedText& text, const Rect& box, const Paint& paint) {
+void Painter::drawText(const platform::RenderedText& text, const Rect& box, const Paint& paint, bool inOneColour) {
   const Point topLeft = toPixelGrid(box.at(kTopLeft) + text.area.at(kTopLeft));
   const Rect area = Rect::around(topLeft, text.area.size(), kTopLeft);
   use(text.texture.get(), Blend::Normal);
-  if (paint.top == paint.bottom) return addQuad(area, {0, 0, 1, 1}, paint);
 
-  // The gradient runs over the capitals, which fill only the middle of a line's box.
+  const float layerHeight = text.hasColourLayer ? 0.5F : 1;
+  const auto addBand = [&](float layerTop, float from, float to, const Paint& bandPaint) {
+    addQuad({area.x, area.y + area.height * from, area.width, area.height * (to - from)},
+            {0, layerTop + from * layerHeight, 1, (to - from) * layerHeight}, bandPaint);
+  };
+  // A gradient runs over the capitals, which fill only the middle of a line's box.
   const auto shareAt = [&](float shareOfBox) {
     return std::clamp((box.height * shareOfBox - text.area.y) / area.height, 0.0F, 1.0F);
   };
-  const auto addBand = [&](float from, float to, const Paint& bandPaint) {
-    addQuad({area.x, area.y + area.height * from, area.width, area.height * (to - from)}, {0, from, 1, to - from},
-            bandPaint);
+  const auto addLayer = [&](float layerTop, const Paint& layerPaint) {
+    if (layerPaint.top == layerPaint.bottom) return addBand(layerTop, 0, 1, layerPaint);
+    addBand(layerTop, 0, shareAt(0.22F), layerPaint.top);
+    addBand(layerTop, shareAt(0.22F), shareAt(0.8F), layerPaint);
+    addBand(layerTop, shareAt(0.8F), 1, layerPaint.bottom);
   };
-  addBand(0, shareAt(0.22F), paint.top);
-  addBand(shareAt(0.22F), shareAt(0.8F), paint);
-  addBand(shareAt(0.8F), 1, paint.bottom);
+
+  addLayer(0, paint);
+  if (!text.hasColourLayer) return;
+  const auto seeThrough = [](Color color) { return Color{255, 255, 255, color.a}; };
+  addLayer(0.5F, inOneColour ? paint : Paint{seeThrough(paint.top), seeThrough(paint.bottom)});
 }
 
 Point Painter::toPixelGrid(Point point) const {

@@ -43,8 +43,9 @@ class Painter {
   // Stretches the frame's layout box over `box`.
   void draw(const Frame& frame, const Rect& box, Color tint = kWhite, platform::Blend blend = platform::Blend::Normal);
 
-  // `box` is the line's measured box. Upright text is moved onto whole pixels, which keeps it sharp.
-  void drawText(const platform::RenderedText& text, const Rect& box, const Paint& paint);
+  // `box` is the line's measured box. Upright text is moved onto whole pixels, which keeps it sharp. Glyphs with
+  // colours of their own keep them, unless `inOneColour`.
+  void drawText(const platform::RenderedText& text, const Rect& box, const Paint& paint, bool inOneColour = false);
 
   // Of the current layer.
   float pixelsPerPoint() const;

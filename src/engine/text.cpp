@@ -63,7 +63,8 @@ void Text::paint(Painter& painter) {
   const Point topLeft = localBounds().at(kTopLeft);
   for (const Line& line : lines_) {
     if (line.rendered.texture) {
-      painter.drawText(line.rendered, Rect::around(topLeft + line.box.at(kTopLeft), line.box.size(), kTopLeft), color);
+      painter.drawText(line.rendered, Rect::around(topLeft + line.box.at(kTopLeft), line.box.size(), kTopLeft), color,
+                       options_.inOneColour);
     }
   }
 }

@@ -24,6 +24,8 @@ class Text : public Shape {
     Align align = Align::Left;
     // A text that would be wider is set in smaller type, when it is not 0.
     float shrinkToWidth = 0;
+    // Glyphs with colours of their own, as emoji have, take `color` too, as a shadow's must. Otherwise they keep them.
+    bool inOneColour = false;
     Anchor anchor = kCenter;
     Point position;
   };

@@ -31,11 +31,14 @@ struct Font {
   float size = 12;
 };
 
-// One line of white text.
+// One line of text, its type in white.
 struct RenderedText {
   std::shared_ptr<Texture> texture;
   // Where the texture lies, from the top left of the box that measureText gives.
   Rect area;
+  // When set, glyphs with colours of their own, as emoji have, lie in the texture's lower half, in those colours, and
+  // all else in its upper half. Each half covers `area`.
+  bool hasColourLayer = false;
 };
 
 struct Vertex {

@@ -25,6 +25,7 @@ engine::Text::Options shadowOptions(const ShadowText::Options& options) {
   shadow.font.size = options.shadowFontSize.value_or(options.fontSize);
   shadow.color = options.shadowColor;
   shadow.position = {options.shadowX, options.shadowY};
+  shadow.inOneColour = true;
   return shadow;
 }
 

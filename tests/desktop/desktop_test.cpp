@@ -64,6 +64,15 @@ struct Headless : testing::Test {
     loop.step();
   }
 
+  std::vector<Uint32> windowPixels() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&desktop.window.renderer(), &width, &height);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width * height));
+    SDL_RenderReadPixels(&desktop.window.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    return pixels;
+  }
+
   std::shared_ptr<platform::Texture> loadOrange(const std::string& name) {
     const auto file = folder.path() / name;
     drawing::saveOrange(file);
@@ -148,15 +157,6 @@ TEST_F(Headless, AFrameRedrawnInPatchesIsTheFrameDrawnWhole) {
   const auto drawScreen = [&](platform::Canvas& canvas, float rise) {
     drawing::paintRisingBubbles(canvas, core::Device(desktop.system.device()).screen(), texture.get(), rise);
   };
-  const auto windowPixels = [&] {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(&desktop.window.renderer(), &width, &height);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(width * height));
-    SDL_RenderReadPixels(&desktop.window.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
-    return pixels;
-  };
-
   for (const float rise : {0.0F, 0.0F, 0.0F, 1.5F, 3.25F, 3.25F}) {
     desktop.window.beginFrame();
     drawScreen(desktop.canvas, rise);
@@ -209,8 +209,8 @@ TEST_F(Headless, AStallIsNotOneHugeStep) {
 }
 
 TEST_F(Headless, TextIsDrawnAsWideAsItWasMeasuredAtAnyScale) {
-  for (const std::string_view line :
-       {"A little illicit WAVE of 1111 lilies", "Lives: ∞ ★ ☂ Жук 海", "bad \xFF bytes"}) {
+  for (const std::string_view line : {"A little illicit WAVE of 1111 lilies", "Lives: ∞ ★ ☂ Жук 海", "bad \xFF bytes",
+                                      "Hi 🙂 👍🏽 ❤️ 🇫🇷 ✓ →"}) {
     for (const float scale : {1.0F, 1.625F, 4.0F}) {
       const platform::Font font{core::bold, 9.5};
       const auto text = desktop.windowCanvas.renderText(line, font, scale);
@@ -224,6 +224,35 @@ TEST_F(Headless, TextIsDrawnAsWideAsItWasMeasuredAtAnyScale) {
             desktop.windowCanvas.measureText("☂", {"FallbackBold", 10}).width);
   EXPECT_NEAR(desktop.windowCanvas.measureText("海のえび", {core::bold, 10}).width, 40, 0.1)
       << "these glyphs are square";
+
+  // Each of these is one picture of an emoji, as wide as the others; a plain heart is set in type.
+  const auto widthOf = [&](std::string_view line) {
+    return desktop.windowCanvas.measureText(line, {core::bold, 10}).width;
+  };
+  EXPECT_GT(widthOf("🙂"), 10);
+  for (const std::string_view picture : {"👍🏽", "👩‍👧", "❤️", "🇫🇷", "⭐"}) {
+    EXPECT_EQ(widthOf(picture), widthOf("🙂")) << picture;
+  }
+  EXPECT_NE(widthOf("❤"), widthOf("🙂"));
+}
+
+TEST_F(Headless, EmojiKeepTheirColoursInTextOfAnyColour) {
+  resize(840, 1080);
+  // Brown type on sand, over a gold-rimmed button.
+  const auto yellowPixelsWith = [&](const std::string& title) {
+    desktop.native.showAlert({title, "", {"OK"}}, {});
+    desktop.overlay.stage().advance(1s);
+    desktop.window.beginFrame();
+    desktop.overlay.stage().draw();
+    desktop.canvas.endFrame();
+    const std::vector<Uint32> pixels = windowPixels();
+    desktop.overlay.press({.code = SDLK_RETURN});
+    desktop.overlay.stage().advance(1s);
+    return std::ranges::count_if(pixels, [](Uint32 pixel) {
+      return (pixel >> 16 & 0xFF) > 200 && (pixel >> 8 & 0xFF) > 140 && (pixel & 0xFF) < 90;
+    });
+  };
+  EXPECT_GT(yellowPixelsWith("Hello 🙂🙂🙂"), yellowPixelsWith("Hello") + 1000);
 }
 
 TEST_F(Headless, WithoutADeviceSoundsStillTakeTheirTimeAndEnd) {

@@ -31,6 +31,7 @@ void addEmbossed(engine::Group& parent, const std::string& text, float size, Rec
                               .font = strongFont(size),
                               .color = color,
                               .shrinkToWidth = area.width,
+                              .inOneColour = drop > 0,
                               .position = area.center() + Point{0, drop}});
   };
   addLayer({0x14, 0x0a, 0x04, 170}, 1);
