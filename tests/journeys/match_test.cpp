@@ -264,6 +264,25 @@ TEST(Match, TheBackKeyInARoundAsksBeforeItQuits) {
   EXPECT_EQ(stockOf(bob).lives, 4);
 }
 
+TEST(Match, ARoundThatEndsOfflineIsLeftWithTheBackKeyAndEndedLater) {
+  auto [world, alice, bob] = Rivals({}, {.device = DeviceKind::Android, .edition = core::Edition::Free});
+  beginRound(bob);
+  makeLine(bob);
+  disturb(world, "/turn", {.loss = Fate::Loss::Request});
+  bob.advance(60s);
+  answerAlert(bob, "Cancel");
+  bob.pressBack();
+  waitFor(bob, scene::kGames);
+
+  disturb(world, "/turn", {});
+  openMatch(bob, "Alice");
+  press(bob, "menu/info_btn");
+  answerAlert(bob, "Terminate round");
+  waitToSee(bob, "Round Ended!");
+  EXPECT_EQ(matchOf(bob).my_rounds.at(0).result, 0);
+  EXPECT_EQ(stockOf(bob).lives, 4);
+}
+
 TEST(Match, CatchesUpWithWhatThePlayerDidOnAnotherDevice) {
   auto [world, alice, bob] = Rivals();
   Client& tablet = secondDevice(world, "Alice", {.device = DeviceKind::Tablet});

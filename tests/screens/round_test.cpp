@@ -312,6 +312,21 @@ TEST_F(RoundTest, TheBackKeyAsksTheQuitQuestionOnceAndOnlyOncePlayHasBegun) {
   EXPECT_TRUE(isInRound());
 }
 
+TEST_F(RoundTest, TheBackKeyLeavesOnceTheRoundIsOverWithoutWaitingForTheTurn) {
+  start(kOneLine);
+  advance(61s);
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    device.http.fail("/turn");
+    advance(2100ms);
+  }
+  answer("Cancel");
+  app.onBackKey();
+  advance(1s);
+  EXPECT_EQ(alertMessage(), "");
+  EXPECT_EQ(scenes().currentName(), core::scene::kGames);
+  EXPECT_THAT(turns(), SizeIs(5));
+}
+
 TEST_F(RoundTest, LeavingInTheMiddleOfAMoveEndsEverything) {
   start(kTwoLines);
   makeLines();

@@ -29,9 +29,11 @@ class Round : public engine::Group {
   void enterFrame();
   // Brings the time bar up to date with a clock that ran on without it.
   void resume() { addTime(0s); }
-  // What the quit button does, for the back key as well: nothing before play has begun, and no second question while
-  // one is up.
+  // What the quit button does, for the back key as well while play goes on: nothing before play has begun, and no
+  // second question while one is up.
   void askToQuit();
+  // The end has been set off: the time ran out, the board was emptied or the player quit.
+  bool isOver() const { return phase_ != Phase::Playing; }
 
   const game::Board& board() const { return board_; }
 

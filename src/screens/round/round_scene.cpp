@@ -76,9 +76,10 @@ void RoundScene::leaveWithError(std::string message) {
                                 guard([this](platform::AlertAnswer) { leave(); }));
 }
 
-// A round that is still to be posted is quit as the quit button quits it; after that there is nothing left to lose.
+// A round that is still being played is quit as the quit button quits it. Once its end has been set off, the way out
+// must not hang on the turn: one that never reached the server is ended later from the match screen.
 void RoundScene::goBack() {
-  if (round_ && !concluded_) return round_->askToQuit();
+  if (round_ && !round_->isOver()) return round_->askToQuit();
   leave();
 }
 
