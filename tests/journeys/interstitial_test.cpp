@@ -20,15 +20,18 @@ void expectToLeaveAfter(Client& player, Duration time) {
   waitFor(player, scene::kGames);
 }
 
+// The back key cuts neither wait short.
 TEST(Interstitial, StaysSixSecondsWithoutAnAdAndOneWithIt) {
   World world;
-  Client& alice = registered(world, "Alice", kFree);
+  Client& alice = registered(world, "Alice", {.device = DeviceKind::Android, .edition = core::Edition::Free});
   enterInterstitial(alice);
+  EXPECT_FALSE(alice.pressBack());
   expectToLeaveAfter(alice, 6s);
 
   alice.services().ads.shouldShowAd();
   waitUntil(alice, [&] { return alice.services().ads.adLoaded; });
   enterInterstitial(alice);
+  EXPECT_FALSE(alice.pressBack());
   expectToLeaveAfter(alice, 1s);
   EXPECT_EQ(alice.device.ads.fullscreensShown, 1);
 }
