@@ -20,7 +20,8 @@ Desktop::Desktop(const Options& options)
       system(options.device.info, options.dataDirectory, config),
       window(config.is_premium ? "Bramblix" : "Bramblix Free", core::Device(system.device()).screen(),
              system.directories().resources / "assets/images/icon@2x.png"),
-      windowCanvas(window, system.directories().resources / "assets/fonts"),
+      presenter(window),
+      windowCanvas(window, presenter, system.directories().resources / "assets/fonts"),
       canvas(windowCanvas, core::Device(system.device()).screen()),
       http(config.certificate),
       overlay(canvas, system),
@@ -34,11 +35,11 @@ Desktop::Desktop(const Options& options)
                notifications, store,  gameNetwork, socialNetwork, ads,   analytics} {}
 
 void Desktop::draw(platform::Application& application) {
-  window.beginFrame();
+  presenter.beginFrame();
   application.draw();
   overlay.stage().draw();
   canvas.endFrame();
-  window.endFrame();
+  presenter.endFrame();
 }
 
 }  // namespace desktop

@@ -5,6 +5,7 @@
 #include "desktop/native/desktop_native.h"
 #include "desktop/native/overlay.h"
 #include "desktop/options.h"
+#include "desktop/presenter.h"
 #include "desktop/sandbox/sandbox_ads.h"
 #include "desktop/sandbox/sandbox_analytics.h"
 #include "desktop/sandbox/sandbox_game_network.h"
@@ -30,6 +31,7 @@ struct Desktop {
   platform::Random random;
   DesktopSystem system;
   Window window;
+  Presenter presenter;
   SdlCanvas windowCanvas;
   // What the application and the overlay draw on.
   engine::RedrawCanvas canvas;

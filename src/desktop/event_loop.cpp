@@ -53,7 +53,7 @@ void EventLoop::handleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED: desktop_.window.onResized(); break;
-    case SDL_WINDOWEVENT_EXPOSED: desktop_.window.onExposed(); break;
+    case SDL_WINDOWEVENT_EXPOSED: desktop_.presenter.onExposed(); break;
     case SDL_WINDOWEVENT_MINIMIZED: suspend(); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:

@@ -45,8 +45,8 @@ void givePicturesBackToTheSystem() {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(Window& window, std::filesystem::path fontFolder)
-    : window_(window), typesetter_(std::move(fontFolder)), softLayer_(window.renderer()), keptFrame_(window) {
+SdlCanvas::SdlCanvas(Window& window, Presenter& presenter, std::filesystem::path fontFolder)
+    : window_(window), presenter_(presenter), typesetter_(std::move(fontFolder)), softLayer_(window.renderer()) {
   givePicturesBackToTheSystem();
 }
 
@@ -73,10 +73,10 @@ void SdlCanvas::draw(const platform::Texture* texture, platform::Blend blend,
                          {std::clamp(uv.x, 0.0F, 1.0F), std::clamp(uv.y, 0.0F, 1.0F)}});
   }
 
-  if (keptFrame_.isOpen()) {
-    keptFrame_.take(vertices_);
+  if (presenter_.isKeptFrameOpen()) {
+    presenter_.take(vertices_);
   } else {
-    window_.paintBackground();
+    presenter_.paintBackground();
   }
   // Opened by the first drawing, so that an empty layer costs nothing. A renderer without one draws straight on.
   if (std::exchange(wantsSoftLayer_, false)) drawsOnSoftLayer_ = softLayer_.open();
@@ -96,7 +96,7 @@ void SdlCanvas::draw(const platform::Texture* texture, platform::Blend blend,
 
 // The soft layer lays itself on the window, not on the kept frame.
 void SdlCanvas::beginSoftLayer() {
-  wantsSoftLayer_ = !keptFrame_.isOpen();
+  wantsSoftLayer_ = !presenter_.isKeptFrameOpen();
 }
 
 void SdlCanvas::endSoftLayer() {

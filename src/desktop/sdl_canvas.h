@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "desktop/half_resolution_layer.h"
-#include "desktop/kept_frame.h"
+#include "desktop/presenter.h"
 #include "desktop/typesetter.h"
 #include "desktop/window.h"
 #include "platform/canvas.h"
@@ -15,7 +15,7 @@ namespace desktop {
 // Its textures must go before the window does.
 class SdlCanvas : public platform::Canvas {
  public:
-  SdlCanvas(Window& window, std::filesystem::path fontFolder);
+  SdlCanvas(Window& window, Presenter& presenter, std::filesystem::path fontFolder);
 
   float pixelsPerPoint() const override { return window_.viewport().pixelsPerPoint(); }
   std::shared_ptr<platform::Texture> loadTexture(const std::filesystem::path& file) override;
@@ -25,9 +25,9 @@ class SdlCanvas : public platform::Canvas {
             std::span<const int> indices) override;
   void beginSoftLayer() override;
   void endSoftLayer() override;
-  platform::KeptFrame beginKeptFrame() override { return keptFrame_.open(); }
-  void redrawKeptFrame(const Rect& area) override { keptFrame_.redraw(area); }
-  void endKeptFrame() override { keptFrame_.close(); }
+  platform::KeptFrame beginKeptFrame() override { return presenter_.openKeptFrame(); }
+  void redrawKeptFrame(const Rect& area) override { presenter_.redrawKeptFrame(area); }
+  void endKeptFrame() override { presenter_.closeKeptFrame(); }
 
  private:
   // The line, the font's name and size, and the pixels to a point.
@@ -37,6 +37,7 @@ class SdlCanvas : public platform::Canvas {
   std::shared_ptr<platform::Texture> upload(SDL_Surface* pixels);
 
   Window& window_;
+  Presenter& presenter_;
   Typesetter typesetter_;
   // A text shares its texture with its shadow, and with itself when a list is built again.
   std::map<TextKey, platform::RenderedText> texts_;
@@ -46,7 +47,6 @@ class SdlCanvas : public platform::Canvas {
   HalfResolutionLayer softLayer_;
   bool wantsSoftLayer_ = false;
   bool drawsOnSoftLayer_ = false;
-  KeptFrame keptFrame_;
 };
 
 }  // namespace desktop

@@ -1,7 +1,5 @@
 #include "desktop/window.h"
 
-#include <utility>
-
 #include "desktop/pictures.h"
 
 namespace desktop {
@@ -61,8 +59,7 @@ Window::Window(const std::string& title, Rect screen, const std::filesystem::pat
       screen_(screen),
       window_(openWindow(title, screen.size())),
       renderer_(newRenderer(*window_)),
-      viewport_(screen, pixels()),
-      bufferCopy_(*renderer_) {
+      viewport_(screen, pixels()) {
   SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(screen.width * kLeastScale),
                            static_cast<int>(screen.height * kLeastScale));
   if (const Picture picture = loadPicture(icon, kTextureLimit); picture.surface) {
@@ -98,78 +95,6 @@ int Window::refreshRate() const {
 
 void Window::onResized() {
   viewport_ = Viewport(screen_, pixels());
-  holdsFrame_ = false;
-}
-
-// Painting the background waits for the first drawing: a frame that lays a whole kept picture on the screen, or is
-// drawn in parts on the last, needs none, and clearing all of the window costs as much as a picture would.
-void Window::beginFrame() {
-  // A driver may fit its frame buffer to a window of a new size only where it first draws on it after a swap. Drawn on
-  // before, the frame buffer would show the frame elsewhere on the window, and fail on parts that lie outside it;
-  // swapped now, it shows the last frame, as the window does.
-  if (drawsInParts() && bufferSize_ != pixels()) {
-    if (!isSwapped_) swapBuffers();
-    bufferSize_ = pixels();
-  }
-  needsBackground_ = true;
-  const SDL_Rect visible = visiblePixels();
-  SDL_RenderSetClipRect(renderer_.get(), &visible);
-}
-
-void Window::endFrame() {
-  if (std::exchange(isInParts_, false)) return showParts();
-  paintBackground();
-  swapBuffers();
-}
-
-// The display server may resize the window before its events say so, and the frame buffer take on the new size as it
-// is drawn on: its parts would then land elsewhere on the window, or outside it. Swapped, the frame is shown whole as
-// it lies, until the events catch up.
-void Window::showParts() {
-  SDL_RenderFlush(renderer_.get());
-  const SDL_Point size{static_cast<int>(bufferSize_.width), static_cast<int>(bufferSize_.height)};
-  if (showsAll_ || !parts_.empty()) {
-    const SDL_Point shown = bufferCopy_.windowPixels();
-    if (shown.x != size.x || shown.y != size.y) {
-      parts_.clear();
-      return swapBuffers();
-    }
-  }
-  if (std::exchange(showsAll_, false)) {
-    bufferCopy_.show({0, 0, size.x, size.y}, size.y);
-  } else {
-    for (const SDL_Rect& part : parts_) bufferCopy_.show(part, size.y);
-  }
-  parts_.clear();
-  holdsFrame_ = true;
-  isSwapped_ = false;
-}
-
-bool Window::beginParts() {
-  isInParts_ = true;
-  if (holdsFrame_) {
-    needsBackground_ = false;
-  } else {
-    paintBackgroundAroundScreen();
-    showsAll_ = true;
-  }
-  return holdsFrame_;
-}
-
-void Window::paintBackground() {
-  if (!std::exchange(needsBackground_, false)) return;
-  SDL_SetRenderDrawColor(renderer_.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  SDL_RenderClear(renderer_.get());
-}
-
-void Window::paintBackgroundAroundScreen() {
-  const Size window = pixels();
-  const SDL_Rect visible = visiblePixels();
-  const bool isLetterBoxed = visible.x > 0 || visible.y > 0 ||
-                             static_cast<float>(visible.x + visible.w) < window.width ||
-                             static_cast<float>(visible.y + visible.h) < window.height;
-  if (isLetterBoxed) return paintBackground();
-  needsBackground_ = false;
 }
 
 Size Window::pixels() const {
@@ -183,13 +108,6 @@ float Window::density() const {
   int width = 0;
   SDL_GetWindowSize(window_.get(), &width, nullptr);
   return pixels().width / static_cast<float>(std::max(width, 1));
-}
-
-// Swapped, the frame buffer holds nothing that can be relied on, and the window shows all of it.
-void Window::swapBuffers() {
-  SDL_RenderPresent(renderer_.get());
-  holdsFrame_ = showsAll_ = false;
-  isSwapped_ = true;
 }
 
 SDL_Rect Window::scaled(const Rect& area, float unitsPerPixel) const {

@@ -95,7 +95,7 @@ TEST_F(Headless, ATouchLandsWhereThePointIsDrawn) {
   ASSERT_EQ(app.touches.size(), 1U);
   EXPECT_EQ(app.touches[0].position, (Point{10, 20}));
 
-  desktop.window.beginFrame();
+  desktop.presenter.beginFrame();
   const platform::Vertex corners[] = {{{10, 20}, kWhite}, {{30, 20}, kWhite}, {{10, 40}, kWhite}};
   desktop.windowCanvas.draw(nullptr, platform::Blend::Normal, corners, std::array{0, 1, 2});
   const auto isLit = [&](SDL_Rect pixel) {
@@ -119,7 +119,7 @@ TEST_F(Headless, SoftLightLooksAsIfItWereDrawnStraightOn) {
     desktop.windowCanvas.draw(picture, blend, corners, indices);
   };
   const auto showLight = [&](Rect lit, bool soft) {
-    desktop.window.beginFrame();
+    desktop.presenter.beginFrame();
     if (soft) desktop.windowCanvas.beginSoftLayer();
     fill(lit, texture.get(), platform::Blend::Additive);
     if (soft) desktop.windowCanvas.endSoftLayer();
@@ -158,11 +158,11 @@ TEST_F(Headless, AFrameRedrawnInPatchesIsTheFrameDrawnWhole) {
     drawing::paintRisingBubbles(canvas, core::Device(desktop.system.device()).screen(), texture.get(), rise);
   };
   for (const float rise : {0.0F, 0.0F, 0.0F, 1.5F, 3.25F, 3.25F}) {
-    desktop.window.beginFrame();
+    desktop.presenter.beginFrame();
     drawScreen(desktop.canvas, rise);
     desktop.canvas.endFrame();
     const auto redrawn = windowPixels();
-    desktop.window.beginFrame();
+    desktop.presenter.beginFrame();
     drawScreen(desktop.windowCanvas, rise);
     EXPECT_TRUE(redrawn == windowPixels()) << "rising " << rise;
   }

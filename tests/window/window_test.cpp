@@ -42,6 +42,8 @@ bool alike(const std::vector<std::uint32_t>& shown, const std::vector<std::uint3
   });
 }
 
+using Way = Presenter::Way;
+
 // The real window on a display server, with the driver of OpenGL that the machine has. Over EGL, SDL draws in it
 // through EGL in place of GLX, as it does on other display servers.
 struct OnADisplay : testing::Test {
@@ -74,7 +76,7 @@ struct OnADisplay : testing::Test {
     loop.step();
   }
 
-  // Until the frame shown is the one that the window's frame buffer keeps, and nothing is drawn afresh.
+  // Until the frame shown is the one that the window keeps, and nothing is drawn afresh.
   void settle() {
     for (int frame = 0; frame < 4; ++frame) loop.step();
   }
@@ -82,32 +84,14 @@ struct OnADisplay : testing::Test {
   // As the window shows it when it is drawn whole.
   std::vector<std::uint32_t> drawnWhole(float rise) {
     app.rise = rise;
-    desktop.window.beginFrame();
+    desktop.presenter.beginFrame();
     app.paint(desktop.windowCanvas);
-    desktop.window.endFrame();
+    desktop.presenter.endFrame();
     return shownPixels(window());
   }
 
-  // Still, then rising, then still again.
-  void showsRisingBubblesAsDrawnWhole() {
-    const std::vector<float> rises{0, 0, 0, 1.5F, 3.25F, 3.25F, 0};
-    std::vector<std::vector<std::uint32_t>> wanted;
-    for (const float rise : rises) wanted.push_back(drawnWhole(rise));
-    ASSERT_NE(wanted[2], wanted[3]);
-
-    std::vector<float> redrawn;
-    for (std::size_t frame = 0; frame < rises.size(); ++frame) {
-      app.rise = rises[frame];
-      loop.step();
-      redrawn.push_back(desktop.canvas.redrawnShare());
-      EXPECT_TRUE(alike(shownPixels(window()), wanted[frame])) << "frame " << frame;
-    }
-    // Drawn whole until the frames calm, then in patches, then not at all.
-    EXPECT_EQ(redrawn[1], 1);
-    EXPECT_GT(redrawn[3], 0);
-    EXPECT_LT(redrawn[3], 0.1F);
-    EXPECT_EQ(redrawn[5], 0);
-  }
+  // The share of the screen that a frame draws afresh where the window keeps the last frame; on a swap, all of it.
+  float redrawn(float kept) const { return desktop.presenter.way() == Way::Swap ? 1 : kept; }
 
   VirtualDisplay display;
   base::TemporaryFolder folder;
@@ -116,40 +100,76 @@ struct OnADisplay : testing::Test {
   EventLoop loop{desktop, app};
 };
 
-TEST_F(OnADisplay, AFrameShownInPartsIsTheFrameDrawnWhole) {
-  // Otherwise the kept frame is a picture laid whole on the window, as over EGL.
-  ASSERT_TRUE(desktop.window.drawsInParts());
-  showsRisingBubblesAsDrawnWhole();
-}
-
 struct OverEgl : OnADisplay {
   OverEgl() : OnADisplay(true) {}
 };
 
-// GLX is not there to be asked, and the kept frame is a picture of the window's pixels.
-TEST_F(OverEgl, AFrameRedrawnInPatchesIsTheFrameDrawnWhole) {
-  ASSERT_FALSE(desktop.window.drawsInParts());
-  showsRisingBubblesAsDrawnWhole();
+// Only GLX can show a part of the window's frame buffer alone; elsewhere the kept frame is a picture of the window.
+TEST_F(OnADisplay, PresentsInTheBestWayThatTheDriverOffers) {
+  EXPECT_EQ(desktop.presenter.way(), Way::BufferParts);
 }
 
-TEST_F(OnADisplay, AWindowUncoveredShowsAllOfItsFrameAgain) {
-  ASSERT_TRUE(desktop.window.drawsInParts());
+TEST_F(OverEgl, PresentsInTheBestWayThatTheDriverOffers) {
+  EXPECT_EQ(desktop.presenter.way(), Way::KeptTexture);
+  EXPECT_FALSE(desktop.presenter.chooseWay(Way::BufferParts));
+}
+
+struct Presenting {
+  bool overEgl = false;
+  Way way = Way::Swap;
+};
+
+void PrintTo(const Presenting& presenting, std::ostream* out) {
+  *out << (presenting.overEgl ? "over EGL, way " : "over GLX, way ") << static_cast<int>(presenting.way);
+}
+
+// Each way of presenting on each interface to OpenGL.
+struct InEachWay : OnADisplay, testing::WithParamInterface<Presenting> {
+  InEachWay() : OnADisplay(GetParam().overEgl) {}
+
+  void SetUp() override {
+    OnADisplay::SetUp();
+    ASSERT_TRUE(desktop.presenter.chooseWay(GetParam().way));
+  }
+};
+
+// Still, then rising, then still again.
+TEST_P(InEachWay, AFrameRedrawnInPatchesIsTheFrameDrawnWhole) {
+  const std::vector<float> rises{0, 0, 0, 1.5F, 3.25F, 3.25F, 0};
+  std::vector<std::vector<std::uint32_t>> wanted;
+  for (const float rise : rises) wanted.push_back(drawnWhole(rise));
+  ASSERT_NE(wanted[2], wanted[3]);
+
+  std::vector<float> shares;
+  for (std::size_t frame = 0; frame < rises.size(); ++frame) {
+    app.rise = rises[frame];
+    loop.step();
+    shares.push_back(desktop.canvas.redrawnShare());
+    EXPECT_TRUE(alike(shownPixels(window()), wanted[frame])) << "frame " << frame;
+  }
+  // Drawn whole until the frames calm, then in patches, then not at all.
+  EXPECT_EQ(shares[1], 1);
+  EXPECT_GT(shares[3], 0);
+  EXPECT_LE(shares[3], redrawn(0.1F));
+  EXPECT_EQ(shares[5], redrawn(0));
+}
+
+TEST_P(InEachWay, AWindowUncoveredShowsAllOfItsFrameAgain) {
   const auto wanted = drawnWhole(0);
   settle();
   ASSERT_TRUE(alike(shownPixels(window()), wanted));
-  ASSERT_EQ(desktop.canvas.redrawnShare(), 0);
+  ASSERT_EQ(desktop.canvas.redrawnShare(), redrawn(0));
 
   coverAWhile(window(), {100, 200, 300, 300});
   ASSERT_FALSE(alike(shownPixels(window()), wanted));
   loop.step();
-  EXPECT_EQ(desktop.canvas.redrawnShare(), 0);
+  EXPECT_EQ(desktop.canvas.redrawnShare(), redrawn(0));
   EXPECT_TRUE(alike(shownPixels(window()), wanted));
 }
 
 // Sizes that letter-box the screen on either side, smaller and larger than the last. The window's frame buffer may keep
 // its old size until the buffers are swapped, and show the frame elsewhere on the window, or fail on parts outside it.
-TEST_F(OnADisplay, AResizedWindowShowsItsWholeFrameFromTheFirst) {
-  ASSERT_TRUE(desktop.window.drawsInParts());
+TEST_P(InEachWay, AResizedWindowShowsItsWholeFrameFromTheFirst) {
   for (const auto& [width, height] : {std::pair{900, 900}, {600, 1250}, {1000, 700}, {721, 1283}}) {
     resize(width, height);
     const auto still = drawnWhole(0);
@@ -157,21 +177,20 @@ TEST_F(OnADisplay, AResizedWindowShowsItsWholeFrameFromTheFirst) {
     app.rise = 0;
     resize(840, 1080);
     settle();
-    ASSERT_EQ(desktop.canvas.redrawnShare(), 0);
+    ASSERT_EQ(desktop.canvas.redrawnShare(), redrawn(0));
 
     resize(width, height);
     EXPECT_TRUE(alike(shownPixels(window()), still)) << width << " x " << height;
     app.rise = 2;
     loop.step();
-    EXPECT_LT(desktop.canvas.redrawnShare(), 0.1F);
+    EXPECT_LE(desktop.canvas.redrawnShare(), redrawn(0.1F));
     EXPECT_TRUE(alike(shownPixels(window()), risen)) << width << " x " << height;
   }
 }
 
 // The frame buffer takes on the window's size when it is first drawn on after a swap, which may be before SDL hears of
 // a new one.
-TEST_F(OnADisplay, AWindowResizedBeforeItHearsOfItShowsAllOfItsFrameOnceItHas) {
-  ASSERT_TRUE(desktop.window.drawsInParts());
+TEST_P(InEachWay, AWindowResizedBeforeItHearsOfItShowsAllOfItsFrameOnceItHas) {
   resize(700, 900);
   const auto wanted = drawnWhole(0);
   resize(840, 1080);
@@ -183,6 +202,38 @@ TEST_F(OnADisplay, AWindowResizedBeforeItHearsOfItShowsAllOfItsFrameOnceItHas) {
   loop.step();
   EXPECT_TRUE(alike(shownPixels(window()), wanted));
 }
+
+// A window manager may size the window and size it back at once, as when a snap is undone, and the frame buffer takes
+// on the size that the window has where it is first drawn on after a swap: here, neither the size at the frame's start
+// nor that at its end. The display server refuses a part outside it, and one inside it would land elsewhere.
+TEST_P(InEachWay, AWindowSizedAndSizedBackWithinAFrameShowsItsFrame) {
+  const auto wanted = drawnWhole(0);
+  settle();
+  for (const auto& [width, height] : {std::pair{420, 540}, {900, 1200}}) {
+    drawnWhole(0);
+    desktop.presenter.beginFrame();
+    app.draw();
+    desktop.canvas.endFrame();
+    resizeUnheard(window(), width, height);
+    SDL_RenderFlush(&desktop.window.renderer());
+    resizeUnheard(window(), 840, 1080);
+    desktop.presenter.endFrame();
+    settle();
+    EXPECT_TRUE(alike(shownPixels(window()), wanted)) << width << " x " << height;
+  }
+}
+
+std::string nameOf(const testing::TestParamInfo<Presenting>& presenting) {
+  const char* ways[] = {"Swapped", "InBufferParts", "OnAKeptTexture"};
+  return std::string(presenting.param.overEgl ? "OverEgl" : "OverGlx") + ways[static_cast<int>(presenting.param.way)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, InEachWay,
+                         testing::Values(Presenting{.way = Way::BufferParts}, Presenting{.way = Way::KeptTexture},
+                                         Presenting{.way = Way::Swap},
+                                         Presenting{.overEgl = true, .way = Way::KeptTexture},
+                                         Presenting{.overEgl = true, .way = Way::Swap}),
+                         nameOf);
 
 }  // namespace
 }  // namespace desktop
