@@ -40,6 +40,7 @@ void Desktop::draw(platform::Application& application) {
   overlay.stage().draw();
   canvas.endFrame();
   presenter.endFrame();
+  windowCanvas.forgetIdleTexts();
 }
 
 }  // namespace desktop

@@ -57,7 +57,7 @@ std::shared_ptr<platform::Texture> SdlCanvas::loadTexture(const std::filesystem:
 platform::RenderedText SdlCanvas::renderText(std::string_view line, platform::Font font, float pixelsPerPoint) {
   TextKey key(line, font.name, font.size, pixelsPerPoint);
   if (const auto known = texts_.find(key); known != texts_.end()) return known->second;
-  if (++textsSinceSweep_ == kTextsBetweenSweeps) forgetIdleTexts();
+  ++textsSinceSweep_;
   const Typesetter::Line set = typesetter_.render(line, font, pixelsPerPoint);
   return texts_[std::move(key)] = {upload(set.pixels.get()), set.area, set.hasColourLayer};
 }
@@ -105,6 +105,7 @@ void SdlCanvas::endSoftLayer() {
 }
 
 void SdlCanvas::forgetIdleTexts() {
+  if (textsSinceSweep_ < kTextsBetweenSweeps) return;
   std::erase_if(texts_, [](const auto& entry) { return entry.second.texture.use_count() <= 1; });
   textsSinceSweep_ = 0;
 }

@@ -29,11 +29,14 @@ class SdlCanvas : public platform::Canvas {
   void redrawKeptFrame(const Rect& area) override { presenter_.redrawKeptFrame(area); }
   void endKeptFrame() override { presenter_.closeKeptFrame(); }
 
+  // Between frames, once many texts were made since the last time, lets go of those that nothing holds. A frame may
+  // hold a text's texture without sharing it until the frame ends.
+  void forgetIdleTexts();
+
  private:
   // The line, the font's name and size, and the pixels to a point.
   using TextKey = std::tuple<std::string, std::string_view, float, float>;
 
-  void forgetIdleTexts();
   std::shared_ptr<platform::Texture> upload(SDL_Surface* pixels);
 
   Window& window_;

@@ -255,6 +255,20 @@ TEST_F(Headless, EmojiKeepTheirColoursInTextOfAnyColour) {
   EXPECT_GT(yellowPixelsWith("Hello 🙂🙂🙂"), yellowPixelsWith("Hello") + 1000);
 }
 
+// The canvas that compares frames draws a frame's texts only when the frame ends, though many more may be made first.
+TEST_F(Headless, ATextLastsUntilTheFrameThatDrawsItEnds) {
+  const platform::Font font{core::bold, 12};
+  std::vector<platform::Vertex> corners;
+  std::vector<int> indices;
+  drawing::addQuad({10, 10, 100, 20}, corners, indices);
+  desktop.presenter.beginFrame();
+  desktop.canvas.draw(desktop.windowCanvas.renderText("First", font, 2).texture.get(), platform::Blend::Normal, corners,
+                      indices);
+  for (int line = 0; line < 100; ++line) desktop.windowCanvas.renderText(std::to_string(line), font, 2);
+  desktop.canvas.endFrame();
+  desktop.presenter.endFrame();
+}
+
 TEST_F(Headless, WithoutADeviceSoundsStillTakeTheirTimeAndEnd) {
   SdlMixer& mixer = desktop.mixer;
   const auto sound = mixer.loadSound(desktop.system.directories().resources / "assets/audio/Bramblix_Shuffle.wav");
