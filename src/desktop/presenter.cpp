@@ -1,9 +1,19 @@
 #include "desktop/presenter.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace desktop {
 namespace {
+
+// What a copy of a part costs beyond its pixels, as so many pixels more: each is a request that the display server
+// answers before the next. With software OpenGL on a virtual display, a copy took 12 to 50 us more than its pixels,
+// and all of a window of 720 x 1278 took 110 to 160 us: 64 small copies cost several times as much as the whole.
+constexpr std::int64_t kPixelsACopyCosts = std::int64_t{1} << 17;
+
+std::int64_t areaOf(const SDL_Rect& pixels) {
+  return std::int64_t{pixels.w} * pixels.h;
+}
 
 Presenter::Way bestWay(SDL_Renderer& renderer, const GlxPartCopy* partCopy) {
   if (partCopy) return Presenter::Way::BufferParts;
@@ -134,12 +144,29 @@ void Presenter::closeKeptFrame() {
 void Presenter::showParts() {
   SDL_RenderFlush(&window_.renderer());
   const SDL_Point size{static_cast<int>(bufferSize_.width), static_cast<int>(bufferSize_.height)};
-  if (!windowShowsBuffer_) parts_ = {{0, 0, size.x, size.y}};
+  if (windowShowsBuffer_) {
+    uniteParts();
+  } else {
+    parts_ = {{0, 0, size.x, size.y}};
+  }
   const bool isShown = partCopy_->show(parts_, size, isSwapped_);
   parts_.clear();
   if (!isShown) return swapBuffers();
   holdsLastFrame_ = windowShowsBuffer_ = true;
   isSwapped_ = false;
+}
+
+// Each copy may also reach the screen on a refresh of its own, where no compositor gathers them: fewer copies tear
+// less.
+void Presenter::uniteParts() {
+  if (parts_.size() < 2) return;
+  SDL_Rect united = parts_.front();
+  std::int64_t apart = 0;
+  for (const SDL_Rect& part : parts_) {
+    SDL_UnionRect(&united, &part, &united);
+    apart += kPixelsACopyCosts + areaOf(part);
+  }
+  if (kPixelsACopyCosts + areaOf(united) <= apart) parts_ = {united};
 }
 
 // Swapped, the back buffer holds nothing that can be relied on, and the window shows all of it.

@@ -52,6 +52,7 @@ class Presenter {
   platform::KeptFrame openBuffer();
   void paintBackgroundAroundScreen();
   void showParts();
+  void uniteParts();
   void swapBuffers();
 
   Window& window_;
