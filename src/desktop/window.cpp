@@ -23,6 +23,10 @@ void startVideo() {
   }
   // Nothing is drawn in depth, and the buffer for it would be as large as the window.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // Without a channel of opacity, the driver leaves the fourth byte of each pixel as it likes, and the display server
+  // keeps it. Some compositors take it as the window's opacity, and show the frame's parts blotched; held, it stays
+  // opaque, as every frame is painted opaque.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   SDL_StopTextInput();
 }
 

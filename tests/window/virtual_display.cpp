@@ -74,6 +74,23 @@ std::vector<std::uint32_t> shownPixels(SDL_Window& window) {
   return pixels;
 }
 
+int translucentPixels(SDL_Window& window) {
+  const auto [display, id] = x11Of(window);
+  XSync(display, False);
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, id, &attributes);
+  XImage* image = XGetImage(display, id, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (!image) throw std::runtime_error("cannot read the window");
+  int translucent = 0;
+  for (int y = 0; y < image->height; ++y) {
+    const auto* row = reinterpret_cast<const unsigned char*>(image->data) + y * image->bytes_per_line;
+    for (int x = 0; x < image->width; ++x) translucent += row[x * 4 + 3] != 0xFF;
+  }
+  XDestroyImage(image);
+  return translucent;
+}
+
 void coverAWhile(SDL_Window& window, const SDL_Rect& part) {
   const auto [display, id] = x11Of(window);
   int left = 0;

@@ -152,6 +152,8 @@ TEST_P(InEachWay, AFrameRedrawnInPatchesIsTheFrameDrawnWhole) {
   EXPECT_GT(shares[3], 0);
   EXPECT_LE(shares[3], redrawn(0.1F));
   EXPECT_EQ(shares[5], redrawn(0));
+  // Rootful Xwayland with software OpenGL shows the window's unused byte as its opacity.
+  EXPECT_EQ(translucentPixels(window()), 0);
 }
 
 TEST_P(InEachWay, AWindowUncoveredShowsAllOfItsFrameAgain) {
