@@ -51,6 +51,26 @@ std::string columnsOf(SQLite::Database& db, const std::string& table) {
   return columns;
 }
 
+template <class Number>
+void appendBytes(std::string& to, Number number) {
+  to.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
+// A value as SQLite holds it: its type, and then its number, or its length and bytes. So NULL differs from '' and 1
+// from '1', and no byte can move from one value to the next unseen, as it could in text that joined them.
+void appendValue(std::string& to, const SQLite::Column& value) {
+  const int type = value.getType();
+  to += static_cast<char>(type);
+  if (type == SQLite::INTEGER) appendBytes(to, value.getInt64());
+  if (type == SQLite::FLOAT) appendBytes(to, value.getDouble());
+  if (type != SQLite::TEXT && type != SQLite::BLOB) return;
+  // A text's bytes read as a blob's are not converted.
+  const char* bytes = static_cast<const char*>(value.getBlob());
+  const int size = value.getBytes();
+  appendBytes(to, size);
+  if (size > 0) to.append(bytes, size);
+}
+
 }  // namespace
 
 // The schema is complete by now, so that the statements for every table can be made at once.
@@ -134,10 +154,7 @@ bool DatabaseAudit::read(Table& table) {
   scratch_.clear();
   SQLite::Statement& rows = table.rows;
   while (rows.executeStep()) {
-    for (int i = 0; i < rows.getColumnCount(); ++i) {
-      const SQLite::Column column = rows.getColumn(i);
-      scratch_.append(column.getText(), column.getBytes()) += '|';
-    }
+    for (int i = 0; i < rows.getColumnCount(); ++i) appendValue(scratch_, rows.getColumn(i));
   }
   rows.reset();
   if (scratch_ == table.content) return false;

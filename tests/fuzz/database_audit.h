@@ -25,11 +25,12 @@ class DatabaseAudit {
 
  private:
   // Its rows by the columns that a copy needs, the rowid among them where no key of the table's own stands for it, so
-  // that the same text means the same rows.
+  // that the same values mean the same rows.
   struct Table {
     std::string name;
     std::string columns;
     SQLite::Statement rows;
+    // Every value of its rows, each with its type, so that any change of one shows.
     std::string content;
     std::string kept;
     // Empty it, and fill it from the kept rows.
