@@ -10,6 +10,7 @@
 // reply or the clients' configuration had under that key.
 
 #include <set>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -59,18 +60,41 @@ bob games/2/round_started round=3
 cleo invitations/create invited=$bob
 )";
 
+// Each input starts from the same history with the same secrets, so that most replies come again word for word, input
+// after input. Each is parsed once, and the checks and what is learnt from it share that reading.
+class Readings {
+ public:
+  // Nothing when no client could read it. Lasts while no other reply is read.
+  const std::optional<base::Json>& of(const std::string& body) {
+    if (const auto known = byBody_.find(body); known != byBody_.end()) return known->second;
+    // Mutations keep bringing new replies, and most of those never come again.
+    if ((bytes_ += body.size()) > kMostBytes) {
+      byBody_.clear();
+      bytes_ = body.size();
+    }
+    return byBody_.emplace(body, base::parseJson(body)).first->second;
+  }
+
+ private:
+  static constexpr std::size_t kMostBytes = 16 << 20;
+
+  std::unordered_map<std::string, std::optional<base::Json>> byBody_;
+  std::size_t bytes_ = 0;
+};
+
 struct Answer {
-  base::Json reply;
   bool isRefusal = false;
   bool hadEffect = false;
 };
 
 // `told` holds the keys that the requests themselves have carried, such as in a picture, which the server may then
 // hand back.
-base::Json checkedReply(const server::Response& response, const KnownTexts& known, const std::set<std::string>& told) {
+const base::Json& checkedReply(const server::Response& response, Readings& readings, const KnownTexts& known,
+                               const std::set<std::string>& told) {
+  static const std::optional<base::Json> kNoBody = base::Json();
   require(response.status < 500, "no request makes the server fail");
   const bool isJson = response.contentType == "application/json" && !response.body.empty();
-  const auto reply = isJson ? base::parseJson(response.body) : base::Json();
+  const std::optional<base::Json>& reply = isJson ? readings.of(response.body) : kNoBody;
   require(reply.has_value(), "a client can read the reply");
   const bool isSignIn = base::memberOf(*reply, "user").contains("key");
   for (const auto& [name, key] : known.keysByPlayer()) {
@@ -79,10 +103,10 @@ base::Json checkedReply(const server::Response& response, const KnownTexts& know
   return *reply;
 }
 
-void checkEffect(const server::Request& request, const Answer& answer) {
+void checkEffect(const server::Request& request, const base::Json& reply, const Answer& answer) {
   if (!answer.hadEffect) return;
   // Friends who are still too few for the reward do count towards it.
-  const bool isInstalment = base::textAt(answer.reply, "error").value_or("").starts_with("Invite ");
+  const bool isInstalment = base::textAt(reply, "error").value_or("").starts_with("Invite ");
   require(!answer.isRefusal || isInstalment, "a refusal changes nothing");
   require(request.method != "GET", "a GET changes nothing");
 }
@@ -97,6 +121,7 @@ struct Start {
   base::TemporaryFolder folder;
   std::optional<DatabaseAudit> audit;
   KnownTexts known;
+  Readings readings;
 };
 
 class Run {
@@ -196,10 +221,10 @@ class Run {
     require(response->has_value() || request.path() == "/live/subscribe", "only the live channel waits");
     if (!response->has_value()) return answer;
 
-    answer.reply = checkedReply(**response, known_, told_);
-    answer.isRefusal = (*response)->status >= 400 || answer.reply.contains("error") || answer.reply.contains("errors");
-    checkEffect(request, answer);
-    known_.learn(answer.reply);
+    const base::Json& reply = checkedReply(**response, start_.readings, known_, told_);
+    answer.isRefusal = (*response)->status >= 400 || reply.contains("error") || reply.contains("errors");
+    checkEffect(request, reply, answer);
+    known_.learn(reply);
     if (request.path().ends_with("_password")) readMail();
     return answer;
   }
