@@ -23,10 +23,18 @@ install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# Configures preset $1 in folder $2, or brings its configuration up to date with the CMake files.
+configure() {
+  local preset=$1 folder=$2
+  if [ -f "$folder/build.ninja" ]; then
+    ninja -C "$folder" build.ninja >/dev/null
+  else
+    cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
+  fi
+}
+
 # Builds preset $1 in folder $2; any further arguments name targets.
 build() {
-  local preset=$1 folder=$2
-  shift 2
-  [ -f "$folder/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
-  ninja -C "$folder" "$@"
+  configure "$1" "$2"
+  ninja -C "$2" "${@:3}"
 }
