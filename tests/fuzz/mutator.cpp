@@ -1,22 +1,12 @@
 #include "fuzz/mutator.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iomanip>
-#include <sstream>
 #include <vector>
+
+#include "fuzz/dictionary.h"
 
 namespace fuzz {
 namespace {
-
-std::vector<std::string> readDictionary() {
-  std::vector<std::string> words;
-  std::ifstream file(BRAMBLIX_FUZZ_DIR "/dictionary.txt");
-  for (std::string line; std::getline(file, line);) {
-    if (line.starts_with('"')) std::istringstream(line) >> std::quoted(words.emplace_back());
-  }
-  return words;
-}
 
 // After the "=" of a form or the name of a JSON member.
 std::vector<std::size_t> valueStartsIn(std::string_view input) {
@@ -96,7 +86,7 @@ void Mutator::dropLine(std::string& input) {
 }
 
 const std::string& Mutator::anyWord() {
-  static const std::vector<std::string> kWords = readDictionary();
+  static const std::vector<std::string> kWords = readDictionary(BRAMBLIX_FUZZ_DIR "/dictionary.txt");
   return kWords.at(below(kWords.size()));
 }
 

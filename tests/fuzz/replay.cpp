@@ -6,12 +6,15 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <vector>
 
 #include <fmt/ranges.h>
 
 #include "base/files.h"
+#include "fuzz/byte_mutator.h"
+#include "fuzz/dictionary.h"
 #include "fuzz/mutator.h"
 #include "fuzz/target.h"
 
@@ -36,15 +39,26 @@ std::vector<std::string> replay(const fs::path& folder) {
   return inputs;
 }
 
-// A fault ends the program, so each input is written down before it is played.
+// The mutations that libFuzzer makes in a run of the target: a decoder target's, which has a dictionary of its own,
+// change bytes, and a session target's whole values.
+auto mutatorFor(std::uint64_t seed) {
+#ifdef BRAMBLIX_FUZZ_DICTIONARY
+  return fuzz::ByteMutator(seed, fuzz::readDictionary(BRAMBLIX_FUZZ_DICTIONARY));
+#else
+  return fuzz::Mutator(seed);
+#endif
+}
+
+// A fault ends the program, so each input is written down before it is played. The file need only outlast the
+// program, not the machine, and a durable write would cost more than most inputs.
 void playMutations(const std::vector<std::string>& inputs, int count, std::uint64_t seed) {
   const base::TemporaryFolder folder;
   const fs::path latest = folder.path() / "input";
   announce(fmt::format("{} mutations with seed {}; one that fails is left in {}", count, seed, latest.string()));
-  fuzz::Mutator mutator(seed);
+  auto mutator = mutatorFor(seed);
   for (int i = 0; i < count; ++i) {
     const std::string input = mutator.mutate(inputs.at(mutator.below(inputs.size())));
-    base::writeFile(latest, input);
+    std::ofstream(latest, std::ios::binary | std::ios::trunc) << input;
     fuzz::play(input);
   }
 }
