@@ -242,7 +242,7 @@ TEST_F(Headless, EmojiKeepTheirColoursInTextOfAnyColour) {
   const auto yellowPixelsWith = [&](const std::string& title) {
     desktop.native.showAlert({title, "", {"OK"}}, {});
     desktop.overlay.stage().advance(1s);
-    desktop.window.beginFrame();
+    desktop.presenter.beginFrame();
     desktop.overlay.stage().draw();
     desktop.canvas.endFrame();
     const std::vector<Uint32> pixels = windowPixels();
