@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "base/files.h"
+#include "desktop/picture_headers.h"
 
 namespace desktop {
 namespace {
@@ -16,67 +17,11 @@ using Fault = Picture::Fault;
 constexpr std::uintmax_t kMostBytes = 64 << 20;
 constexpr int kJpegQuality = 90;
 
-struct Dimensions {
-  std::int64_t width = 0;
-  std::int64_t height = 0;
-};
-
 // Bytes past the end are left out.
 std::int64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
   std::int64_t value = 0;
   for (const unsigned char byte : bytes.substr(std::min(at, bytes.size()), count)) value = value << 8 | byte;
   return value;
-}
-
-Dimensions pngDimensions(std::string_view bytes) {
-  if (bytes.find("IHDR") != 12) return {};
-  return {bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
-}
-
-// Empty also for a file that was cut short, which the decoder would fill up with grey.
-Dimensions jpegDimensions(std::string_view bytes) {
-  Dimensions found;
-  std::size_t at = 2;
-  while (bigEndian(bytes, at, 1) == 0xFF) {
-    const auto marker = bigEndian(bytes, at + 1, 1);
-    const bool startsScan = marker == 0xDA;
-    const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (startsScan) return bytes.find("\xFF\xD9", at) == std::string_view::npos ? Dimensions{} : found;
-    if (startsFrame && found.width == 0) found = {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
-    at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
-  }
-  return {};
-}
-
-int exifOrientation(std::string_view jpeg) {
-  constexpr std::string_view kLabel("Exif\0\0", 6);
-  constexpr int kOrientationTag = 0x112;
-  const std::size_t label = jpeg.find(kLabel);
-  if (label == std::string_view::npos) return 1;
-  const std::string_view tiff = jpeg.substr(label + kLabel.size());
-  const auto number = [&](std::size_t at, std::size_t count) {
-    std::string bytes(tiff.substr(std::min(at, tiff.size()), count));
-    if (tiff.starts_with("II")) std::ranges::reverse(bytes);
-    return bigEndian(bytes, 0, count);
-  };
-  const auto directory = number(4, 4);
-  for (std::int64_t i = 0; i < number(directory, 2); ++i) {
-    const auto entry = directory + 2 + 12 * i;
-    if (number(entry, 2) == kOrientationTag) return static_cast<int>(number(entry + 8, 2));
-  }
-  return 1;
-}
-
-Picture decode(std::string_view bytes, std::int64_t pixelLimit) {
-  const bool isPng = bytes.starts_with("\x89PNG");
-  if (!isPng && !bytes.starts_with("\xFF\xD8\xFF")) return {.fault = Fault::WrongKind};
-  const auto [width, height] = isPng ? pngDimensions(bytes) : jpegDimensions(bytes);
-  if (width == 0 || height == 0) return {.fault = Fault::Damaged};
-  if (width > pixelLimit / height) return {.fault = Fault::TooLarge};
-
-  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-  if (!surface) return {.fault = Fault::Damaged};
-  return {.surface = std::move(surface), .orientation = isPng ? 1 : exifOrientation(bytes)};
 }
 
 Surface middleSquare(SDL_Surface& picture) {
@@ -122,6 +67,67 @@ bool saveJpeg(SDL_Surface& picture, const fs::path& target) {
 }
 
 }  // namespace
+
+Dimensions pngDimensions(std::string_view bytes) {
+  if (bytes.find("IHDR") != 12) return {};
+  return {bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+}
+
+// The markers are read as the decoder reads them, so that it finds the same frame: one without a length stands alone,
+// and one that the decoder would pass over as stray bytes ends the search.
+Dimensions jpegDimensions(std::string_view bytes) {
+  Dimensions found;
+  std::size_t at = 2;
+  while (bigEndian(bytes, at, 1) == 0xFF) {
+    const auto marker = bigEndian(bytes, at + 1, 1);
+    const bool startsScan = marker == 0xDA;
+    const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    const bool standsAlone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9);
+    if (marker == 0x00) return {};
+    if (startsScan) return bytes.find("\xFF\xD9", at) == std::string_view::npos ? Dimensions{} : found;
+    if (startsFrame && found.width == 0) found = {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+    at += marker == 0xFF ? 1 : standsAlone ? 2 : 2 + bigEndian(bytes, at + 2, 2);
+  }
+  return {};
+}
+
+int exifOrientation(std::string_view jpeg) {
+  constexpr std::string_view kLabel("Exif\0\0", 6);
+  constexpr int kOrientationTag = 0x112;
+  constexpr std::int64_t kLastOrientation = 8;
+  const std::size_t label = jpeg.find(kLabel);
+  if (label == std::string_view::npos) return 1;
+  const std::string_view tiff = jpeg.substr(label + kLabel.size());
+  const auto number = [&](std::size_t at, std::size_t count) {
+    std::string bytes(tiff.substr(std::min(at, tiff.size()), count));
+    if (tiff.starts_with("II")) std::ranges::reverse(bytes);
+    return bigEndian(bytes, 0, count);
+  };
+  const auto directory = number(4, 4);
+  for (std::int64_t i = 0; i < number(directory, 2); ++i) {
+    const auto entry = directory + 2 + 12 * i;
+    if (number(entry, 2) != kOrientationTag) continue;
+    // Another value says nothing that we know of.
+    const auto orientation = number(entry + 8, 2);
+    return orientation >= 1 && orientation <= kLastOrientation ? static_cast<int>(orientation) : 1;
+  }
+  return 1;
+}
+
+Picture decode(std::string_view bytes, std::int64_t pixelLimit) {
+  const bool isPng = bytes.starts_with("\x89PNG");
+  if (!isPng && !bytes.starts_with("\xFF\xD8\xFF")) return {.fault = Fault::WrongKind};
+  const auto [width, height] = isPng ? pngDimensions(bytes) : jpegDimensions(bytes);
+  if (width == 0 || height == 0) return {.fault = Fault::Damaged};
+  if (width > pixelLimit / height) return {.fault = Fault::TooLarge};
+
+  // As the kind that the header was read as: asked to guess, the loader may take the same bytes for another kind, of
+  // another size.
+  const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  Surface surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+  if (!surface) return {.fault = Fault::Damaged};
+  return {.surface = std::move(surface), .orientation = isPng ? 1 : exifOrientation(bytes)};
+}
 
 Picture loadPicture(const fs::path& file, std::int64_t pixelLimit) {
   std::error_code error;
