@@ -18,14 +18,14 @@ ChannelMessage::Type typeOf(std::string_view name) {
   return name == "chat" ? Type::Chat : Type::Other;
 }
 
+}  // namespace
+
 ChannelMessage messageFrom(const base::Json& value) {
   return {.pub_id = base::textAt(value, "pub_id"),
           .type = typeOf(base::textAt(value, "type").value_or("")),
           .message = base::textAt(value, "message").value_or(""),
           .game_id = base::idAt(value, "game_id").value_or("")};
 }
-
-}  // namespace
 
 ChannelClient::ChannelClient(const uix::Context& ui, const Session& session, const Net& net, Handlers handlers)
     : ui_(ui), session_(session), net_(net), handlers_(std::move(handlers)), subscription_(ui.stage.scheduler()) {}

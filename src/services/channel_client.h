@@ -4,19 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "services/channel_message.h"
 #include "services/net.h"
 
 namespace services {
-
-struct ChannelMessage {
-  enum class Type { Update, RoundStarted, Notify, Chat, Other };
-
-  std::optional<std::string> pub_id;
-  Type type = Type::Other;
-  // Both may be empty.
-  std::string message;
-  std::string game_id;
-};
 
 // Waits for the messages of the signed-in user's channel, one request after another.
 class ChannelClient {
