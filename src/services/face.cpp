@@ -1,10 +1,7 @@
 #include "services/face.h"
 
-#include <algorithm>
-
-#include <nlohmann/json.hpp>
-
 #include "core/translations.h"
+#include "services/face_replies.h"
 #include "services/notices.h"
 
 namespace services {
@@ -22,32 +19,15 @@ std::vector<SocialFriend> madeUpFriends() {
   return friends;
 }
 
-std::vector<SocialFriend> friendsFrom(const base::Json& list) {
-  std::vector<SocialFriend> friends;
-  for (const base::Json& entry : base::elementsOf(list)) {
-    const auto id = base::idAt(entry, "id");
-    if (id) friends.push_back({*id, base::textAt(entry, "name").value_or(""), base::flagAt(entry, "installed")});
-  }
-  return friends;
-}
-
-// A dialog's response is a query, with or without an address before it.
-std::optional<std::string> fieldOf(std::string_view response, std::string_view name) {
-  return base::Form::parse(response.substr(response.find('?') + 1)).get(name);
-}
-
 }  // namespace
 
 Face::Face(const uix::Context& ui, const Session& session) : ui_(ui), session_(session) {}
 
 void Face::FaceSingleSignon(std::function<void(const std::optional<SocialProfile>&)> onReply) {
   const auto handle = [this, onReply = std::move(onReply)](const ServerReply& reply) {
-    const auto id = base::idAt(reply.json(), "id");
-    if (!id || reply.error()) return onReply(std::nullopt);
-    onReply(SocialProfile{.id = *id,
-                          .username = base::textAt(reply.json(), "username").value_or(""),
-                          .name = base::textAt(reply.json(), "name").value_or(""),
-                          .accessToken = accessToken_});
+    auto profile = profileFrom(reply);
+    if (profile) profile->accessToken = accessToken_;
+    onReply(profile);
   };
   request("me", base::Form().add("fields", "id,username,name"), handle);
 }
@@ -58,8 +38,9 @@ void Face::FaceGetFriends(std::function<void(const std::vector<SocialFriend>&)> 
     return onReply(madeUpFriends());
   }
   const auto handle = [this, onReply = std::move(onReply)](const ServerReply& reply) {
-    if (!base::isList(reply["data"])) return notifyError(ui_, core::t("notification.facebook_request_failed"));
-    onReply(friendsFrom(reply["data"]));
+    const auto friends = friendsFrom(reply);
+    if (!friends) return notifyError(ui_, core::t("notification.facebook_request_failed"));
+    onReply(*friends);
   };
   request("me/friends", base::Form().add("fields", "id,name,installed"), handle);
 }
@@ -91,11 +72,7 @@ void Face::FacePublishFeed(const std::string& description, std::function<void(bo
 
 void Face::FaceDoesLike(std::function<void(Liking)> onResult) {
   request("me/likes", {}, [this, onResult = std::move(onResult)](const ServerReply& reply) {
-    if (!base::isList(reply["data"])) return onResult(Liking::Error);
-    const auto isOurs = [this](const base::Json& page) {
-      return base::textAt(page, "id") == ui_.config.social_page_id;
-    };
-    onResult(std::ranges::any_of(base::elementsOf(reply["data"]), isOurs) ? Liking::Success : Liking::NotFound);
+    onResult(likingOf(reply, ui_.config.social_page_id));
   });
 }
 
