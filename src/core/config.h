@@ -19,6 +19,8 @@ struct DeveloperFlags {
   bool savehistory = false;
   bool samegame = false;
   bool playhistory = false;
+
+  friend bool operator==(const DeveloperFlags&, const DeveloperFlags&) = default;
 };
 
 // The edition and the configuration settings; each text is the configuration file's key of the same name. Base URLs
@@ -74,6 +76,8 @@ struct Config {
   std::string push_sender;
   // By platform name; empty in the paid edition.
   std::map<std::string, std::string> AD_NETWORK_IDS;
+
+  friend bool operator==(const Config&, const Config&) = default;
 };
 
 Config defaultConfig(Edition edition);
