@@ -1,7 +1,10 @@
 #include "base/digest.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <openssl/core_names.h>
@@ -64,6 +67,25 @@ void requireSodium() {
   if (sodium_init() < 0) throw std::runtime_error("no secure random numbers");
 }
 
+// A hash names the memory and the passes that checking it takes, and a stored one may have been changed, to ask for
+// gigabytes or hours. One that asks for more than hashPassword ever gives is none of ours.
+bool asksNoMoreThanWeGive(std::string_view hash) {
+  const auto costAt = [&](std::string_view name, char end) -> std::optional<std::uint64_t> {
+    const std::size_t at = hash.find(name);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::size_t from = at + name.size();
+    const std::string_view digits = hash.substr(from, hash.find(end, from) - from);
+    std::uint64_t value = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && stop == digits.data() + digits.size() ? std::optional(value) : std::nullopt;
+  };
+  const auto kibibytes = costAt("$m=", ',');
+  const auto passes = costAt(",t=", ',');
+  const auto lanes = costAt(",p=", '$');
+  return kibibytes && passes && lanes && *kibibytes <= crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 &&
+         *passes <= crypto_pwhash_OPSLIMIT_INTERACTIVE && *lanes == 1;
+}
+
 }  // namespace
 
 std::string md5(std::string_view data) {
@@ -116,7 +138,7 @@ std::string hashPassword(std::string_view password, HashCost cost) {
 
 bool verifyPassword(const std::string& hash, std::string_view password) {
   requireSodium();
-  return crypto_pwhash_str_verify(hash.c_str(), start(password), password.size()) == 0;
+  return asksNoMoreThanWeGive(hash) && crypto_pwhash_str_verify(hash.c_str(), start(password), password.size()) == 0;
 }
 
 }  // namespace base

@@ -70,6 +70,12 @@ TEST(Digest, VerifiesOnlyTheRightPassword) {
   EXPECT_TRUE(verifyPassword(hash, "pearl"));
   EXPECT_FALSE(verifyPassword(hash, "Pearl"));
   EXPECT_FALSE(verifyPassword("", ""));
+  // A stored hash that was changed to ask for gigabytes or hours is refused unchecked.
+  for (const auto& [from, to] : {std::pair{"m=8,", "m=4194304,"}, {"t=1,", "t=4294967295,"}, {"p=1$", "p=4$"}}) {
+    std::string costly = hash;
+    costly.replace(costly.find(from), std::string_view(from).size(), to);
+    EXPECT_FALSE(verifyPassword(costly, "pearl")) << costly;
+  }
 }
 
 TEST(Json, ToleratesWrongTypesAndRefusesDeepNesting) {
