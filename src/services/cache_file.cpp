@@ -70,6 +70,10 @@ Json PrepareValues(SQLite::Statement& statement) {
 
 void CreateTables(SQLite::Database& db) {
   for (const TableSchema& table : cacheSchema()) {
+    // A view would take our writes, or refuse them, in its own way, and no reset could drop it.
+    SQLite::Statement view(db, "SELECT 1 FROM sqlite_schema WHERE type = 'view' AND name = ? COLLATE NOCASE");
+    view.bind(1, std::string(table.name));
+    if (view.executeStep()) throw SQLite::Exception("a view takes the name of a table", SQLITE_ERROR);
     std::vector<std::string_view> names;
     std::vector<std::string> declarations;
     for (const Column& column : table.columns) {
@@ -92,11 +96,18 @@ int retryWhileBusy(void* /*context*/, int retries) {
 Connection connect(const std::string& file) {
   auto db = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   sqlite3_busy_handler(db->getHandle(), retryWhileBusy, nullptr);
-  if (db->execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw SQLite::Exception("damaged", SQLITE_CORRUPT);
+  // The whole check, as the quick one passes an index that has lost a row: a game would be listed that cannot be
+  // opened. With a thousand matches it takes no longer.
+  if (db->execAndGet("PRAGMA integrity_check(1)").getString() != "ok") {
+    throw SQLite::Exception("damaged", SQLITE_CORRUPT);
+  }
+  // A file that is not ours is set aside as it came, without the tables that were made before its fault was found.
+  SQLite::Transaction transaction(*db);
+  CreateTables(*db);
+  transaction.commit();
   // With a write-ahead log a commit need not wait for the disk, which can take longer than a frame. A file that
   // will not take one just now, being locked or read-only, serves as it is.
   db->tryExec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-  CreateTables(*db);
   return db;
 }
 
@@ -120,7 +131,7 @@ Connection Open(const std::filesystem::path& file) {
 
 }  // namespace
 
-CacheFile::CacheFile(const std::filesystem::path& documents) : db_(Open(documents / kFileName)) {}
+CacheFile::CacheFile(const std::filesystem::path& documents) : file_(documents / kFileName), db_(Open(file_)) {}
 
 // Between runs the cache is one plain file, which can be copied, or read where no log can be made.
 CacheFile::~CacheFile() {
@@ -158,15 +169,21 @@ void CacheFile::UpdateValuesMod(Table table, const Json& record) {
   attempt([&] { run(*db_, sql, row->values); });
 }
 
-void CacheFile::transaction(const std::function<void()>& batch) {
-  if (inTransaction_) return batch();
+bool CacheFile::transaction(const std::function<void()>& batch) {
+  if (inTransaction_) {
+    batch();
+    return true;
+  }
+  bool isCommitted = false;
   attempt([&] {
     SQLite::Transaction transaction(*db_);
     inTransaction_ = true;
     batch();
     transaction.commit();
+    isCommitted = true;
   });
   inTransaction_ = false;
+  return isCommitted;
 }
 
 void CacheFile::Restore() {
@@ -174,6 +191,12 @@ void CacheFile::Restore() {
     for (const TableSchema& table : cacheSchema()) db_->exec(fmt::format("DROP TABLE IF EXISTS {}", table.name));
     CreateTables(*db_);
   });
+}
+
+void CacheFile::renew() {
+  db_.reset();
+  base::setAside(file_);
+  db_ = Open(file_);
 }
 
 std::int64_t CacheFile::foreignVersion() {

@@ -36,10 +36,12 @@ class CacheFile {
   void InsertOrReplace(Table table, const base::Json& record);
   void UpdateValuesMod(Table table, const base::Json& record);
 
-  // All the writes of `batch`, or none of them. One inside another is part of the outer.
-  void transaction(const std::function<void()>& batch);
+  // All the writes of `batch`, or none of them. One inside another is part of the outer. False when none were made.
+  bool transaction(const std::function<void()>& batch);
 
   void Restore();
+  // Sets the file aside and starts a new one, for a file that cannot even be reset.
+  void renew();
 
   // Changes whenever another program has written to the file.
   std::int64_t foreignVersion();
@@ -47,6 +49,7 @@ class CacheFile {
  private:
   void attempt(const std::function<void()>& work);
 
+  std::filesystem::path file_;
   std::unique_ptr<SQLite::Database> db_;
   bool inTransaction_ = false;
 };

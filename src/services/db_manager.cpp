@@ -45,10 +45,16 @@ DbManager::DbManager(const std::filesystem::path& documents, const platform::Clo
     : file_(documents), clock_(clock) {}
 
 void DbManager::Restore(const UserRecord& kept) {
-  file_.transaction([&] {
+  const bool isRestored = file_.transaction([&] {
     file_.Restore();
     SaveUser(kept);
   });
+  // Damage that no check finds, such as a table whose stored name differs from the one it was made with, can keep
+  // a table from being dropped. Such a file is set aside, and the player saved in a new one.
+  if (!isRestored) {
+    file_.renew();
+    SaveUser(kept);
+  }
   listing_.reset();
 }
 

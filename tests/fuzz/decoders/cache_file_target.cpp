@@ -1,0 +1,70 @@
+// The cache's SQLite file, as a crash, a full disk, another program or a copy from elsewhere may have left it. An input
+// is the whole file. It is opened, read, and then emptied by Restore but for the signed-in player.
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "fuzz/decoders/scratch.h"
+#include "fuzz/target.h"
+#include "services/db_manager.h"
+
+namespace fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Timestamp;
+
+constexpr std::string_view kFileName = "data_1.sqlite";
+
+class StoppedClock : public platform::Clock {
+ public:
+  Timestamp now() const override { return platform::fromEpoch(1'700'000'000); }
+  std::tm localTime(Timestamp /*time*/) const override { return {}; }
+};
+
+// What the last input left, its log and the files that it had set aside included.
+void clear(const fs::path& folder) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+}
+
+void checkRead(services::DbManager& db) {
+  if (const auto user = db.GetCurrentUser()) require(base::isSafeId(user->id), "a stored user's id is safe");
+  for (const core::InvitationRecord& invitation : db.GetInvitations("17")) {
+    require(base::isSafeId(invitation.id) && (invitation.image.empty() || base::isSafeId(invitation.image)),
+            "a stored invitation's ids are safe");
+  }
+  for (const auto& tab : db.GetTabledGames("17")) {
+    for (const core::GameRecord& game : tab) {
+      require(base::isSafeId(game.id) && db.GetGame("17", game.id), "a listed game can be read whole");
+    }
+  }
+}
+
+void checkRestored(services::DbManager& db, const core::UserRecord& kept) {
+  const auto user = db.GetCurrentUser();
+  require(user && user->id == kept.id && user->key == kept.key, "the player is kept through a reset");
+  const services::TabledGames tabs = db.GetTabledGames(kept.id);
+  require(db.GetInvitations(kept.id).empty() && std::ranges::all_of(tabs, &std::vector<core::GameRecord>::empty) &&
+              db.GetGamesPostbackList(kept.id).empty(),
+          "a reset leaves no game or invitation");
+}
+
+}  // namespace
+
+Misses play(std::string_view input) {
+  static const StoppedClock clock;
+  const fs::path& folder = scratchFolder();
+  clear(folder);
+  put(folder / kFileName, input);
+  services::DbManager db(folder, clock);
+  // A file that cannot be used is kept aside as it came.
+  const fs::path damaged = folder / (std::string(kFileName) + ".damaged");
+  require(!fs::exists(damaged) || base::readFile(damaged) == input, "a refused file is set aside whole");
+  checkRead(db);
+  const core::UserRecord kept{.id = "17", .user_name = "Alice", .key = "k3y", .active = true};
+  db.Restore(kept);
+  checkRestored(db, kept);
+  return {};
+}
+
+}  // namespace fuzz
