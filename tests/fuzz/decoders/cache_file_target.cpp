@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <sqlite3.h>
+
 #include "base/text.h"
 #include "fuzz/decoders/scratch.h"
 #include "fuzz/target.h"
@@ -15,6 +17,57 @@ namespace fs = std::filesystem;
 using platform::Timestamp;
 
 constexpr std::string_view kFileName = "data_1.sqlite";
+
+// SQLite is not what this target checks, and under the sanitizer taking and giving back its memory was most of an
+// input's time. So it takes its memory from the C library itself, past the sanitizer's record of each block.
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_realloc(void* block, std::size_t size);
+extern "C" void __libc_free(void* block);
+
+// Each block begins with its size.
+constexpr std::size_t kHeader = 16;
+
+void* sqliteMalloc(int size) {
+  auto* block = static_cast<char*>(__libc_malloc(kHeader + static_cast<std::size_t>(size)));
+  if (!block) return nullptr;
+  *reinterpret_cast<std::size_t*>(block) = static_cast<std::size_t>(size);
+  return block + kHeader;
+}
+
+void sqliteFree(void* block) {
+  if (block) __libc_free(static_cast<char*>(block) - kHeader);
+}
+
+void* sqliteRealloc(void* block, int size) {
+  auto* whole = static_cast<char*>(__libc_realloc(static_cast<char*>(block) - kHeader, kHeader + size));
+  if (!whole) return nullptr;
+  *reinterpret_cast<std::size_t*>(whole) = static_cast<std::size_t>(size);
+  return whole + kHeader;
+}
+
+int sqliteSize(void* block) {
+  return static_cast<int>(*reinterpret_cast<std::size_t*>(static_cast<char*>(block) - kHeader));
+}
+
+int sqliteRoundUp(int size) {
+  return (size + 7) & ~7;
+}
+
+int sqliteInit(void* /*data*/) {
+  return SQLITE_OK;
+}
+
+void sqliteShutdown(void* /*data*/) {}
+
+void useTheLibrarysMemory() {
+  static const sqlite3_mem_methods kMethods{sqliteMalloc,  sqliteFree, sqliteRealloc,  sqliteSize,
+                                            sqliteRoundUp, sqliteInit, sqliteShutdown, nullptr};
+  // One thread, which needs no locks, and no count of the memory in use, which needs one.
+  require(sqlite3_config(SQLITE_CONFIG_SINGLETHREAD) == SQLITE_OK &&
+              sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK &&
+              sqlite3_config(SQLITE_CONFIG_MALLOC, &kMethods) == SQLITE_OK,
+          "SQLite is set up before its first use");
+}
 
 class StoppedClock : public platform::Clock {
  public:
@@ -53,6 +106,7 @@ void checkRestored(services::DbManager& db, const core::UserRecord& kept) {
 
 Misses play(std::string_view input) {
   static const StoppedClock clock;
+  [[maybe_unused]] static const bool isReady = (useTheLibrarysMemory(), true);
   const fs::path& folder = scratchFolder();
   clear(folder);
   put(folder / kFileName, input);
