@@ -53,6 +53,12 @@ const base::Json::object_t& positionsIn(const base::Json& index) {
 
 }  // namespace
 
+Rect paintedArea(const Frame& frame, const Rect& box) {
+  if (frame.size.width <= 0 || frame.size.height <= 0) return box;
+  const Point stretch{box.width / frame.size.width, box.height / frame.size.height};
+  return Transform::of(box.at(kTopLeft), 0, stretch).apply(frame.painted);
+}
+
 std::shared_ptr<const base::Json> Assets::readIndex(const std::filesystem::path& file) const {
   auto index = options_.readJson ? options_.readJson(file) : parsedFile(file);
   if (!index || !index->is_object()) throw std::runtime_error("cannot read " + file.string());

@@ -28,6 +28,9 @@ struct Frame {
   Rect painted;
 };
 
+// Where the frame paints when its box is laid out on `box`.
+Rect paintedArea(const Frame& frame, const Rect& box);
+
 class ImageSheet {
  public:
   // A name that the sheet lacks gives its first frame.

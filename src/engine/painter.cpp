@@ -118,9 +118,8 @@ void Painter::draw(const Frame& frame, const Rect& box, Color tint, Blend blend)
   if (box.width <= 0 || box.height <= 0) return;
   const platform::Texture* texture = assets_.textureOf(frame);
   if (!texture) return;
-  const Point stretch{box.width / frame.size.width, box.height / frame.size.height};
   use(texture, blend);
-  addQuad(Transform::of(box.at(kTopLeft), 0, stretch).apply(frame.painted), frame.source, tint);
+  addQuad(paintedArea(frame, box), frame.source, tint);
 }
 
 void Painter::drawText(const platform::RenderedText& text, const Rect& box, const Paint& paint, bool inOneColour) {

@@ -45,6 +45,9 @@ class Image : public Shape {
 
   const Frame& frame() const { return frame_; }
 
+  // In its own coordinates. A shadow or a glow reaches beyond the box.
+  Rect paintedBounds() const { return paintedArea(frame_, localBounds()); }
+
   // The size changes in step with the frame's own.
   void setFrame(Frame frame);
 

@@ -362,16 +362,26 @@ TEST(Round, EveryTileAndControlCanBeReachedOnEveryDevice) {
 }
 
 TEST(Round, TheBoardAndTheQuitButtonKeepClearOfTheirNeighboursOnEveryDevice) {
-  constexpr float kTitlePlate = 4;
+  // Where the board is squeezed it lies exactly this far from both, give or take the rounding of its scale.
+  constexpr float kLeastGap = 8 - 0.01F;
   for (const DeviceKind kind : {DeviceKind::Tall, DeviceKind::Phone, DeviceKind::Tablet, DeviceKind::Android}) {
     SCOPED_TRACE(static_cast<int>(kind));
     Session player({.device = kind});
     player.start(kFull);
     const Rect board = player.board().stageBounds();
-    const auto boundsOf = [&](std::string_view picture) { return player.findPictures(picture).at(0)->stageBounds(); };
-    EXPECT_GE(boundsOf("game/quit_btn").y - player.ui().device.screenT, 10);
-    EXPECT_GE(board.y - boundsOf("game/header").bottom(), 6);
-    EXPECT_GE(boundsOf("game/shelf").y - kTitlePlate - board.bottom(), 6);
+    const auto picture = [&](std::string_view name) -> engine::Image& {
+      return static_cast<engine::Image&>(*player.findPictures(name).at(0));
+    };
+    // The plate of the shelf's title stands above the shelf, and the shelf's shadow reaches higher still, so both are
+    // measured as they are drawn.
+    const auto drawn = [&](std::string_view name) {
+      const engine::Image& image = picture(name);
+      return image.stageTransform().apply(image.paintedBounds());
+    };
+    EXPECT_GE(picture("game/quit_btn").stageBounds().y - player.ui().device.screenT, 10);
+    EXPECT_GE(board.y - picture("game/header").stageBounds().bottom(), kLeastGap);
+    EXPECT_GE(drawn("game/shelf_title").y - board.bottom(), kLeastGap);
+    EXPECT_LE(board.bottom(), drawn("game/shelf").y);
   }
 }
 

@@ -38,12 +38,11 @@ Round::Round(Group& parent, Options options)
 }
 
 // Midway between header and shelf. Where that gap is too short the board shrinks, so that nothing covers a tile and
-// its frame never touches the header or the shelf's title.
+// its frame never touches the header or the shelf's title, whose plate stands above the shelf.
 void Round::placeBoard() {
-  constexpr float kTitleOverhang = 4;
   constexpr float kLeastMargin = 8;
   const float top = header_.position.y + RoundHeader::kHeight + kLeastMargin;
-  const float bottom = toolbox_.position.y - kTitleOverhang - kLeastMargin;
+  const float bottom = toolbox_.titleTop() - kLeastMargin;
   board_.setScale(std::min(1.0F, (bottom - top) / game::Board::kSize.height));
   board_.place(kCenter, {ui_.device.centerX, (top + bottom) / 2});
 }

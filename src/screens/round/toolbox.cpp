@@ -24,6 +24,7 @@ Toolbox::Toolbox(Group& parent, Options options)
       board_(options_.board),
       bombLoop_(options_.ui.audio, core::Sound::BOMB_LOOP),
       shelf_(add<engine::Image>(options_.ui.frame("game/shelf"))),
+      titlePlate_(add<engine::Image>(options_.ui.frame("game/shelf_title"))),
       addTiles_(
           addButton({"Add Tiles", "addtiles", &Inventory::rows, gameconfig::rows_startvalue, &Toolbox::useAddTiles})),
       freeMoveBtn_(addButton(
@@ -35,11 +36,16 @@ Toolbox::Toolbox(Group& parent, Options options)
           addButton({"More Time", "time", &Inventory::times, gameconfig::times_startvalue, &Toolbox::useMoreTime})) {
   position = {options_.ui.device.centerX, options_.ui.device.screenB - kHeight};
   shelf_.anchor = kTop;
+  titlePlate_.position = {0, 5.5};
   add<uix::ShadowText>({.string = "TOOLBOX", .font = core::bold, .textColor = uix::kGold, .position = {0, 5.5}});
   float column = -2;
   for (ToolButton* button : buttons()) button->position = {63 * column++, 45};
   addTiles_.setState(false);
   freeMoveBtn_.setState(false);
+}
+
+float Toolbox::titleTop() const {
+  return (transform() * titlePlate_.transform()).apply(titlePlate_.paintedBounds()).y;
 }
 
 void Toolbox::update() {

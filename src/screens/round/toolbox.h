@@ -24,6 +24,9 @@ class Toolbox : public engine::Group {
 
   Toolbox(Group& parent, Options options);
 
+  // How high the title's plate reaches above the shelf, as it is drawn, in the parent's coordinates.
+  float titleTop() const;
+
   // Dims the tools that the board's top row leaves no room for.
   void update();
   bool isUsedUp() const;
@@ -48,6 +51,7 @@ class Toolbox : public engine::Group {
   game::Board& board_;
   core::SoundLoop bombLoop_;
   engine::Image& shelf_;
+  engine::Image& titlePlate_;
   ToolButton& addTiles_;
   ToolButton& freeMoveBtn_;
   ToolButton& bombBtn_;
