@@ -54,6 +54,8 @@ struct Device {
 
   Point center() const { return {centerX, centerY}; }
   Rect screen() const { return {screenL, screenT, screenW, screenH}; }
+  // The strip along the top that no screen covers with anything to read or tap.
+  Rect statusBar() const { return {screenL, screenT, screenW, statusBarHeight}; }
 };
 
 }  // namespace core

@@ -36,8 +36,11 @@ Ids levelsReached(int experience) {
 
 }  // namespace
 
-Achievements::Achievements(const uix::Context& ui, Session& session, Net& net)
-    : ui_(ui), session_(session), net_(net) {}
+// An unlock may come on any screen, in the middle of a round or over its result, so its banner takes the place that
+// every screen leaves to the status bar.
+Achievements::Achievements(const uix::Context& ui, Session& session, Net& net) : ui_(ui), session_(session), net_(net) {
+  ui_.platform.gameNetwork.setBannerArea(ui_.device.statusBar());
+}
 
 void Achievements::Init() {
   const auto onLoaded = lifetime_.guard([this](std::optional<Ids> unlocked) {

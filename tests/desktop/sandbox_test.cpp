@@ -166,10 +166,15 @@ TEST(GameNetwork, KeepsUnlocksAndTheBestScoresOfTheWeekAndOfAllTime) {
   for (const char* id : {"one", "two", "one"}) first.unlockAchievement(id, {});
   first.setHighScore("grp.BLR1", 9000);
   desk.settle();
-  EXPECT_TRUE(desk.sees("The one") && !desk.sees("The two"));
-  // The game's own notices come in at the top.
+  // Banners wait until the game has said where they may go, and keep within that.
+  EXPECT_TRUE(desk.texts().empty());
   const Rect screen = desk.overlay.stage().screen();
-  EXPECT_GT(desk.findTexts("The one").front()->stageBounds().y, screen.y + screen.height * 3 / 4);
+  const Rect area{screen.x, screen.y, screen.width, 20};
+  first.setBannerArea(area);
+  desk.settle();
+  EXPECT_TRUE(desk.sees("The one") && !desk.sees("The two"));
+  const Rect banner = desk.overlay.layer(Overlay::Layer::Banners).children().at(0)->stageBounds();
+  EXPECT_TRUE(area.contains(banner.at(kTopLeft)) && area.contains(banner.at(kBottomRight)));
   desk.advance(2500ms);
   EXPECT_TRUE(desk.sees("The two"));
   desk.advance(2500ms);

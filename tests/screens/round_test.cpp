@@ -385,6 +385,33 @@ TEST(Round, TheBoardAndTheQuitButtonKeepClearOfTheirNeighboursOnEveryDevice) {
   }
 }
 
+// A level passed over the result unlocks an achievement at once, and the tenth minute of a run may come in the middle
+// of a round.
+TEST(Round, TheAchievementBannersPlaceCoversNothingOfTheRoundOrItsResultOnEveryDevice) {
+  for (const DeviceKind kind : {DeviceKind::Tall, DeviceKind::Phone, DeviceKind::Tablet, DeviceKind::Android}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Session player({.device = kind});
+    const auto expectFree = [&](std::string_view when) {
+      EXPECT_THAT(player.readOrTappedIn(player.device.gameNetwork.bannerArea.value()), IsEmpty()) << when;
+    };
+    player.start(kTwoLines);
+    player.makeLines();
+    for (int look = 0; look < 6; ++look) {
+      player.advance(400ms);
+      expectFree(player.seesPicture("popup_wumpet.png") ? "under the currency popup" : "in play");
+    }
+    player.quit();
+    base::Json reply = player.turnReply(400);
+    reply["experience"] = 990;
+    player.device.http.reply("/turn", reply.dump());
+    for (int look = 0; look < 8; ++look) {
+      player.advance(400ms);
+      expectFree("over the result");
+    }
+    EXPECT_TRUE(player.sees("Brambits earned") && player.sees("\"Getting Started\""));
+  }
+}
+
 TEST(RoundOverlay, ShowsTheMoodOfTheStoredResult) {
   const std::pair<int, std::string> cases[] = {{2498, "bad"}, {2499, "meh"}, {7000, "meh"}, {7001, "awesome"}};
   for (const auto& [result, mood] : cases) {

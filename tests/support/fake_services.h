@@ -41,10 +41,12 @@ class FakeGameNetwork : public platform::GameNetwork {
   std::vector<std::string> unlocked;
   std::map<std::string, std::vector<std::int64_t>> scores;
   std::vector<std::string> leaderboardsShown;
+  std::optional<Rect> bannerArea;
 
   void init(const std::string& provider, std::function<void(bool)> onAnswer) override;
   void loadAchievements(std::function<void(std::optional<std::vector<std::string>>)> onLoaded) override;
   void unlockAchievement(const std::string& id, std::function<void()> onUnlocked) override;
+  void setBannerArea(Rect area) override { bannerArea = area; }
   void setHighScore(const std::string& leaderboard, std::int64_t value) override {
     scores[leaderboard].push_back(value);
   }

@@ -6,7 +6,9 @@
 #include <fmt/ranges.h>
 
 #include "base/text.h"
+#include "engine/shapes.h"
 #include "engine/text.h"
+#include "ui/pressable.h"
 
 namespace support {
 namespace {
@@ -65,6 +67,13 @@ std::vector<Node*> inReadingOrder(std::vector<Node*> nodes) {
   return nodes;
 }
 
+bool isInButton(const Node& node) {
+  for (const engine::Group* group = node.parent(); group; group = group->parent()) {
+    if (dynamic_cast<const uix::Pressable*>(group)) return true;
+  }
+  return false;
+}
+
 bool holds(const Node& ancestor, const Node* node) {
   while (node && node != &ancestor) node = node->parent();
   return node != nullptr;
@@ -112,6 +121,27 @@ std::vector<Node*> Player::findPictures(std::string_view name) {
     }
   }
   return inReadingOrder(found);
+}
+
+std::vector<std::string> Player::readOrTappedIn(const Rect& area) {
+  std::vector<std::string> found;
+  // Touching its edge is not reaching into it.
+  const auto meets = [&area](const Rect& bounds) {
+    return bounds.x < area.right() && area.x < bounds.right() && bounds.y < area.bottom() && area.y < bounds.bottom();
+  };
+  for (const engine::Text* text : shownTexts(stage())) {
+    if (meets(text->stageBounds())) found.push_back(text->text());
+  }
+  for (engine::Image* image : shown<engine::Image>(stage())) {
+    if (isInButton(*image) && meets(image->stageBounds())) found.push_back(image->frame().name);
+  }
+  for (const auto kind : {FakeControl::Kind::Field, FakeControl::Kind::TextBox, FakeControl::Kind::WebView}) {
+    for (const FakeControl* control : device.native.shown(kind)) {
+      if (meets(control->frame)) found.push_back(control->content);
+    }
+  }
+  if (device.ads.bannerShown && meets(*device.ads.bannerShown)) found.emplace_back("the ad banner");
+  return found;
 }
 
 void Player::tap(std::string_view label, std::size_t index) {

@@ -39,6 +39,10 @@ class Player {
   // Whether a tap on its middle would get to it.
   bool isReachable(engine::Node& target);
 
+  // What of all that the player reads or taps reaches into the area: the texts, the pictures of buttons, the native
+  // controls and the ad banner. Each by its text or its picture's name.
+  std::vector<std::string> readOrTappedIn(const Rect& area);
+
   // None of these lets any time pass.
   void tap(std::string_view label, std::size_t index = 0);
   void tapPicture(std::string_view name, std::size_t index = 0);

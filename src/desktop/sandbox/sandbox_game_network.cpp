@@ -10,16 +10,23 @@ namespace {
 constexpr std::pair<const char*, const char*> kLeaderboards[] = {{"grp.BLR1", "Best round"},
                                                                  {"grp.BLE1", "Experience"}};
 
-constexpr Size kBannerSize{212, 46};
+constexpr float kBannerWidth = 300;
+constexpr float kPlateShadow = 2;
+constexpr float kInset = 10;
 constexpr Duration kSlide = 220ms;
 constexpr Duration kBannerStay = 2s;
 
-void addBanner(engine::Group& banner, const std::string& title) {
-  const Rect area = Rect::around({}, kBannerSize, kTop);
-  addPlate(banner, area, kDeep, 16);
-  banner.add<engine::Text>(
-      {.string = "SANDBOX  ·  Achievement unlocked", .font = strongFont(10), .color = kGold.top, .position = {0, 14}});
-  addEmbossed(banner, title, 17, {area.x + 12, 20, area.width - 24, 19});
+// One line, as tall as the area that the game gives: that is the height of a status bar.
+void addBanner(engine::Group& banner, const std::string& title, Size size) {
+  const Rect plate{-size.width / 2, 0, size.width, size.height - kPlateShadow};
+  addPlate(banner, plate, kDeep, plate.height / 2);
+  const auto& caption = banner.add<engine::Text>({.string = "SANDBOX  ·  Achievement unlocked",
+                                                  .font = strongFont(9),
+                                                  .color = kGold.top,
+                                                  .anchor = kLeft,
+                                                  .position = {plate.x + kInset, plate.center().y}});
+  const float left = caption.bounds().right() + kInset;
+  addEmbossed(banner, title, 12, {left, plate.y, plate.right() - kInset - left, plate.height});
 }
 
 void addTableRow(engine::Group& body, const std::array<std::string, 3>& cells, platform::Font font, Color color) {
@@ -67,6 +74,12 @@ void SandboxGameNetwork::unlockAchievement(const std::string& id, std::function<
   if (onUnlocked) overlay_.later(std::move(onUnlocked));
 }
 
+void SandboxGameNetwork::setBannerArea(Rect area) {
+  const bool wasWaiting = !bannerArea_;
+  bannerArea_ = area;
+  if (wasWaiting && !banners_.empty()) showFirstBanner();
+}
+
 void SandboxGameNetwork::setHighScore(const std::string& leaderboard, std::int64_t value) {
   Board& board = boards_[leaderboard];
   const bool isSameWeek = board.week == thisWeek();
@@ -87,15 +100,16 @@ std::int64_t SandboxGameNetwork::thisWeek() const {
   return std::chrono::floor<std::chrono::weeks>(clock_.now() + std::chrono::days(3)).time_since_epoch().count();
 }
 
-// The top of the screen is where the game shows its own notices, which the player must be able to read, so the
-// banner rises from the bottom edge.
+// It drops in from just above its area, and takes no touch, so that what lies under it can still be tapped.
 void SandboxGameNetwork::showFirstBanner() {
+  if (!bannerArea_) return;
+  const Rect area = *bannerArea_;
   auto& banner = overlay_.layer(Overlay::Layer::Banners).add<engine::Group>();
-  addBanner(banner, banners_.front());
-  const Point bottom = overlay_.stage().screen().at(kBottom);
-  const Point hidden = bottom + Point{0, 4};
+  addBanner(banner, banners_.front(), {std::min(kBannerWidth, area.width - 2 * kInset), area.height});
+  const Point shown = area.at(kTop);
+  const Point hidden = shown - Point{0, area.height};
   banner.position = hidden;
-  banner.transition({.time = kSlide, .ease = engine::Ease::OutQuad, .y = bottom.y - kBannerSize.height - 4});
+  banner.transition({.time = kSlide, .ease = engine::Ease::OutQuad, .position = shown});
   banner.transition({.time = kSlide, .delay = kSlide + kBannerStay, .position = hidden, .onComplete = [this, &banner] {
                        banner.remove();
                        banners_.pop_front();

@@ -20,6 +20,7 @@ class SandboxGameNetwork : public platform::GameNetwork {
   void init(const std::string& provider, std::function<void(bool signedIn)> onAnswer) override;
   void loadAchievements(std::function<void(std::optional<std::vector<std::string>>)> onLoaded) override;
   void unlockAchievement(const std::string& id, std::function<void()> onUnlocked) override;
+  void setBannerArea(Rect area) override;
   void setHighScore(const std::string& leaderboard, std::int64_t value) override;
 
   // Shows the week beside all time, whichever is asked for.
@@ -44,6 +45,7 @@ class SandboxGameNetwork : public platform::GameNetwork {
   std::vector<std::string> achievements_;
   std::map<std::string, Board> boards_;
   std::deque<std::string> banners_;
+  std::optional<Rect> bannerArea_;
 };
 
 }  // namespace desktop
