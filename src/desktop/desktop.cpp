@@ -41,6 +41,7 @@ void Desktop::draw(platform::Application& application) {
   canvas.endFrame();
   presenter.endFrame();
   windowCanvas.forgetIdleTexts();
+  overlay.framePresented();
 }
 
 }  // namespace desktop

@@ -28,6 +28,7 @@ void EventLoop::run() {
 
 void EventLoop::step() {
   SDL_Event event;
+  input_.startReading();
   while (!desktop_.system.exitRequested() && SDL_PollEvent(&event)) handle(event);
   // Requests under way go on while the app is suspended; their replies wait for it.
   desktop_.http.transfer();

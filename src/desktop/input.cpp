@@ -1,5 +1,7 @@
 #include "desktop/input.h"
 
+#include <utility>
+
 #include "core/device.h"
 
 namespace desktop {
@@ -11,6 +13,12 @@ constexpr float kPointsPerNotch = 48;
 
 Input::Input(Desktop& desktop, platform::Application& application)
     : desktop_(desktop), application_(application), hasBackKey_(core::Device(desktop.system.device()).android) {}
+
+// What comes in now may have been given while the last frame was being made, or as it went up, and so before the
+// player had seen it.
+void Input::startReading() {
+  framesSeen_ = std::exchange(framesAtLastRead_, desktop_.overlay.framesPresented());
+}
 
 void Input::handle(const SDL_Event& event) {
   const Window& window = desktop_.window;
@@ -88,7 +96,7 @@ void Input::pressKey(const SDL_KeyboardEvent& event) {
                 .shift = (event.keysym.mod & KMOD_SHIFT) != 0};
   // Held down, these would answer one alert after another.
   if (event.repeat && (key.code == SDLK_RETURN || key.code == SDLK_ESCAPE)) return;
-  if (desktop_.overlay.press(key)) return;
+  if (desktop_.overlay.press(key, framesSeen_)) return;
   if (key.code == SDLK_ESCAPE && hasBackKey_) application_.onBackKey();
 }
 

@@ -11,6 +11,8 @@ class Input {
  public:
   Input(Desktop& desktop, platform::Application& application);
 
+  // Tells it that the input read from now on came in since the last call.
+  void startReading();
   void handle(const SDL_Event& event);
   void cancelTouch();
 
@@ -32,6 +34,9 @@ class Input {
   Desktop& desktop_;
   platform::Application& application_;
   bool hasBackKey_;
+  // The frames that were on the screen before what is being read came in, and the count at the last startReading.
+  int framesSeen_ = 0;
+  int framesAtLastRead_ = 0;
   std::optional<Finger> finger_;
   std::optional<Rect> caret_;
 };

@@ -1,7 +1,9 @@
 #include "desktop/desktop.h"
 
 #include <algorithm>
+#include <functional>
 #include <thread>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -18,7 +20,10 @@ using std::chrono::steady_clock;
 using testing::ElementsAre;
 
 struct RecordingApp : platform::Application {
-  void advance(Duration elapsed) override { longestStep = std::max(longestStep, elapsed); }
+  void advance(Duration elapsed) override {
+    longestStep = std::max(longestStep, elapsed);
+    if (const auto once = std::exchange(nextStep, {})) once();
+  }
   void draw() override { ++frames; }
   void onTouch(const Touch& touch) override { touches.push_back(touch); }
   void onWheel(Point, float distance) override { events.emplace_back(distance > 0 ? "down" : "up"); }
@@ -31,6 +36,8 @@ struct RecordingApp : platform::Application {
     return true;
   }
 
+  // What a timer does in the next step.
+  std::function<void()> nextStep;
   Duration longestStep{};
   int frames = 0;
   std::vector<Touch> touches;
@@ -184,6 +191,21 @@ TEST_F(Headless, AnAlertKeepsAllInputFromTheApp) {
   sendWheel();
   sendEscape();
   EXPECT_THAT(app.events, ElementsAre("down", "back"));
+}
+
+// The ad shows from a timer, in the middle of a step; a back key pressed while that frame was drawn comes in after it.
+TEST_F(Headless, TheBackKeyPressedAsAnAdComesUpIsForWhatWasShowing) {
+  const auto ad = desktop.ads.createFullscreen({});
+  app.nextStep = [&] { ad->show(); };
+  loop.step();
+  sendEscape();
+  EXPECT_THAT(app.events, ElementsAre("back"));
+  EXPECT_TRUE(desktop.overlay.isModal());
+
+  // Once the player has seen it, it closes on its own back key.
+  sendEscape();
+  EXPECT_FALSE(desktop.overlay.isModal());
+  EXPECT_THAT(app.events, ElementsAre("back"));
 }
 
 TEST_F(Headless, MinimisedItNeitherDrawsNorDelivers) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "desktop/native/key.h"
 #include "engine/node.h"
 
@@ -12,6 +14,12 @@ class Modal : public engine::Group {
 
   // A key that no text field in it wanted.
   virtual void press(Key) {}
+
+ private:
+  friend class Overlay;
+
+  // The number of the first frame that the overlay put on the screen with it.
+  std::optional<int> firstFrame_;
 };
 
 }  // namespace desktop

@@ -32,20 +32,35 @@ FieldView& Overlay::addField(engine::Group& body, std::function<void(platform::E
   return field;
 }
 
-bool Overlay::press(Key key) {
-  Modal* modal = topModal();
+bool Overlay::press(Key key, std::optional<int> framesSeen) {
+  Modal* modal = topModal(framesSeen);
   const bool dismisses = modal && key.code == SDLK_ESCAPE;
   if (!dismisses && keyboard_.press(key)) return true;
   if (modal) modal->press(key);
   return modal != nullptr;
 }
 
-Modal* Overlay::topModal() {
-  Modal* top = nullptr;
+void Overlay::framePresented() {
+  ++framesPresented_;
+  for (Modal* modal : modals()) {
+    if (!modal->firstFrame_) modal->firstFrame_ = framesPresented_;
+  }
+}
+
+std::vector<Modal*> Overlay::modals() {
+  std::vector<Modal*> found;
   for (const Layer covering : {Layer::Ads, Layer::Activity, Layer::Dialogs, Layer::Alerts}) {
     for (const auto& child : layer(covering).children()) {
-      if (auto* modal = dynamic_cast<Modal*>(child.get())) top = modal;
+      if (auto* modal = dynamic_cast<Modal*>(child.get())) found.push_back(modal);
     }
+  }
+  return found;
+}
+
+Modal* Overlay::topModal(std::optional<int> framesSeen) {
+  Modal* top = nullptr;
+  for (Modal* modal : modals()) {
+    if (!framesSeen || (modal->firstFrame_ && *modal->firstFrame_ <= *framesSeen)) top = modal;
   }
   return top;
 }

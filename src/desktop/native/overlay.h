@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "desktop/native/dialog.h"
 #include "desktop/native/keyboard.h"
@@ -36,8 +38,13 @@ class Overlay {
 
   bool isModal() { return topModal() != nullptr; }
 
-  // False leaves the key to the application.
-  bool press(Key key);
+  // False leaves the key to the application. It passes by the modals that went up after the first `framesSeen` frames,
+  // which the player had not seen when pressing it.
+  bool press(Key key, std::optional<int> framesSeen = std::nullopt);
+
+  // The platform has put a frame on the screen.
+  void framePresented();
+  int framesPresented() const { return framesPresented_; }
 
  private:
   struct WaitingAlert {
@@ -45,7 +52,10 @@ class Overlay {
     std::function<void(platform::AlertAnswer)> onAnswer;
   };
 
-  Modal* topModal();
+  // Lowest first.
+  std::vector<Modal*> modals();
+  // With a count, the topmost of those that went up within that many frames.
+  Modal* topModal(std::optional<int> framesSeen = std::nullopt);
   void showFirstAlert();
   void answerFirstAlert(platform::AlertAnswer answer);
 
@@ -53,6 +63,7 @@ class Overlay {
   engine::Stage stage_;
   Keyboard keyboard_;
   std::deque<WaitingAlert> alerts_;
+  int framesPresented_ = 0;
 };
 
 }  // namespace desktop
