@@ -114,8 +114,11 @@ float Window::density() const {
   return pixels().width / static_cast<float>(std::max(width, 1));
 }
 
+// The pixels whose centres lie inside, with those on the top and left edges but not those on the bottom and right, as
+// drivers fill shapes on the window. One may fill the other way on a texture, and a row that an edge halves would then
+// show the screen in one way of presenting and the background in another.
 SDL_Rect Window::scaled(const Rect& area, float unitsPerPixel) const {
-  const auto whole = [&](float pixels) { return static_cast<int>(std::lround(pixels * unitsPerPixel)); };
+  const auto whole = [&](float pixels) { return static_cast<int>(std::ceil(pixels * unitsPerPixel - 0.5F)); };
   const Point from = viewport_.toPixels(area.at(kTopLeft));
   const Point to = viewport_.toPixels(area.at(kBottomRight));
   return {whole(from.x), whole(from.y), whole(to.x) - whole(from.x), whole(to.y) - whole(from.y)};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -44,15 +45,31 @@ bool alike(const std::vector<std::uint32_t>& shown, const std::vector<std::uint3
 
 using Way = Presenter::Way;
 
+struct Presenting {
+  bool overEgl = false;
+  Way way = Way::Swap;
+  // Mesa's simpler software rasteriser in place of the machine's driver, which may meet an edge through the centre of a
+  // pixel the other way on a texture.
+  bool bySoftpipe = false;
+};
+
 // The real window on a display server, with the driver of OpenGL that the machine has. Over EGL, SDL draws in it
 // through EGL in place of GLX, as it does on other display servers.
 struct OnADisplay : testing::Test {
-  explicit OnADisplay(bool overEgl = false) : desktop(options(overEgl)) {}
+  explicit OnADisplay(Presenting presenting = {}) : desktop(options(presenting)) {}
 
-  Options options(bool overEgl) const {
+  Options options(Presenting presenting) const {
+    static const char* const machinesDriver = std::getenv("GALLIUM_DRIVER");
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
-    ::setenv("SDL_VIDEO_X11_FORCE_EGL", overEgl ? "1" : "0", 1);
+    ::setenv("SDL_VIDEO_X11_FORCE_EGL", presenting.overEgl ? "1" : "0", 1);
     ::setenv("SDL_AUDIODRIVER", "none-such", 1);
+    if (presenting.bySoftpipe) {
+      ::setenv("GALLIUM_DRIVER", "softpipe", 1);
+    } else if (machinesDriver) {
+      ::setenv("GALLIUM_DRIVER", machinesDriver, 1);
+    } else {
+      ::unsetenv("GALLIUM_DRIVER");
+    }
     return {.config = core::defaultConfig(core::Edition::Paid),
             .device = deviceModels().at("android"),
             .dataDirectory = folder.path()};
@@ -101,7 +118,7 @@ struct OnADisplay : testing::Test {
 };
 
 struct OverEgl : OnADisplay {
-  OverEgl() : OnADisplay(true) {}
+  OverEgl() : OnADisplay({.overEgl = true}) {}
 };
 
 // Only GLX can show a part of the window's frame buffer alone; elsewhere the kept frame is a picture of the window.
@@ -114,18 +131,14 @@ TEST_F(OverEgl, PresentsInTheBestWayThatTheDriverOffers) {
   EXPECT_FALSE(desktop.presenter.chooseWay(Way::BufferParts));
 }
 
-struct Presenting {
-  bool overEgl = false;
-  Way way = Way::Swap;
-};
-
 void PrintTo(const Presenting& presenting, std::ostream* out) {
-  *out << (presenting.overEgl ? "over EGL, way " : "over GLX, way ") << static_cast<int>(presenting.way);
+  *out << (presenting.overEgl ? "over EGL, way " : "over GLX, way ") << static_cast<int>(presenting.way)
+       << (presenting.bySoftpipe ? ", by softpipe" : "");
 }
 
 // Each way of presenting on each interface to OpenGL.
 struct InEachWay : OnADisplay, testing::WithParamInterface<Presenting> {
-  InEachWay() : OnADisplay(GetParam().overEgl) {}
+  InEachWay() : OnADisplay(GetParam()) {}
 
   void SetUp() override {
     OnADisplay::SetUp();
@@ -227,14 +240,16 @@ TEST_P(InEachWay, AWindowSizedAndSizedBackWithinAFrameShowsItsFrame) {
 
 std::string nameOf(const testing::TestParamInfo<Presenting>& presenting) {
   const char* ways[] = {"Swapped", "InBufferParts", "OnAKeptTexture"};
-  return std::string(presenting.param.overEgl ? "OverEgl" : "OverGlx") + ways[static_cast<int>(presenting.param.way)];
+  return std::string(presenting.param.overEgl ? "OverEgl" : "OverGlx") + ways[static_cast<int>(presenting.param.way)] +
+         (presenting.param.bySoftpipe ? "BySoftpipe" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, InEachWay,
                          testing::Values(Presenting{.way = Way::BufferParts}, Presenting{.way = Way::KeptTexture},
                                          Presenting{.way = Way::Swap},
                                          Presenting{.overEgl = true, .way = Way::KeptTexture},
-                                         Presenting{.overEgl = true, .way = Way::Swap}),
+                                         Presenting{.overEgl = true, .way = Way::Swap},
+                                         Presenting{.way = Way::KeptTexture, .bySoftpipe = true}),
                          nameOf);
 
 }  // namespace
