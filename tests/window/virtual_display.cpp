@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 #include <SDL_syswm.h>
@@ -25,6 +26,22 @@ X11Window x11Of(SDL_Window& window) {
     throw std::runtime_error("the window is not on a display server");
   }
   return {info.info.x11.display, info.info.x11.window};
+}
+
+struct ImageDeleter {
+  void operator()(XImage* image) const { XDestroyImage(image); }
+};
+
+// All of the window, once the display server has done all that it was asked.
+std::unique_ptr<XImage, ImageDeleter> imageOf(SDL_Window& window) {
+  const auto [display, id] = x11Of(window);
+  XSync(display, False);
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, id, &attributes);
+  XImage* image = XGetImage(display, id, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (!image) throw std::runtime_error("cannot read the window");
+  return std::unique_ptr<XImage, ImageDeleter>(image);
 }
 
 }  // namespace
@@ -59,35 +76,21 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 std::vector<std::uint32_t> shownPixels(SDL_Window& window) {
-  const auto [display, id] = x11Of(window);
-  XSync(display, False);
-  XWindowAttributes attributes{};
-  XGetWindowAttributes(display, id, &attributes);
-  XImage* image = XGetImage(display, id, 0, 0, static_cast<unsigned>(attributes.width),
-                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-  if (!image) throw std::runtime_error("cannot read the window");
+  const auto image = imageOf(window);
   std::vector<std::uint32_t> pixels;
   for (int y = 0; y < image->height; ++y) {
-    for (int x = 0; x < image->width; ++x) pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    for (int x = 0; x < image->width; ++x) pixels.push_back(XGetPixel(image.get(), x, y) & 0xFFFFFF);
   }
-  XDestroyImage(image);
   return pixels;
 }
 
 int translucentPixels(SDL_Window& window) {
-  const auto [display, id] = x11Of(window);
-  XSync(display, False);
-  XWindowAttributes attributes{};
-  XGetWindowAttributes(display, id, &attributes);
-  XImage* image = XGetImage(display, id, 0, 0, static_cast<unsigned>(attributes.width),
-                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-  if (!image) throw std::runtime_error("cannot read the window");
+  const auto image = imageOf(window);
   int translucent = 0;
   for (int y = 0; y < image->height; ++y) {
     const auto* row = reinterpret_cast<const unsigned char*>(image->data) + y * image->bytes_per_line;
     for (int x = 0; x < image->width; ++x) translucent += row[x * 4 + 3] != 0xFF;
   }
-  XDestroyImage(image);
   return translucent;
 }
 
