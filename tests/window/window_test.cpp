@@ -165,7 +165,7 @@ TEST_P(InEachWay, AFrameRedrawnInPatchesIsTheFrameDrawnWhole) {
   EXPECT_GT(shares[3], 0);
   EXPECT_LE(shares[3], redrawn(0.1F));
   EXPECT_EQ(shares[5], redrawn(0));
-  // Rootful Xwayland with software OpenGL shows the window's unused byte as its opacity.
+  // A compositor that took the window's unused byte as its opacity would show the frame blotched.
   EXPECT_EQ(translucentPixels(window()), 0);
 }
 
