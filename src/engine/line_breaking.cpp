@@ -20,13 +20,13 @@ std::size_t endOfWord(std::string_view text, std::size_t start) {
 }
 
 // Where the separator at `at` ends, or `at` when there is none. An address inside another, as a shared one is, has
-// its separators escaped.
+// its separators escaped, and the words of a message in its query their spaces.
 std::size_t endOfSeparator(std::string_view text, std::size_t at) {
   if (std::string_view("/?&").find(text[at]) != std::string_view::npos) return at + 1;
   if (text[at] != '%' || at + 3 > text.size()) return at;
   std::string code(text.substr(at + 1, 2));
   for (char& digit : code) digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
-  return code == "2F" || code == "3F" || code == "26" ? at + 3 : at;
+  return code == "2F" || code == "3F" || code == "26" || code == "20" ? at + 3 : at;
 }
 
 // Within an address a line may end after each of its separators, so that no name in it is cut.

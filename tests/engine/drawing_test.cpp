@@ -117,6 +117,9 @@ TEST(LineBreaking, BreaksAnAddressOnlyAfterItsSeparatorsWhileItsPartsFit) {
       breakLines("https://a.example/tweet?text=https%3A%2f%2Fbramblix.example%2F%3Fname%3Dalice%26x%3D1", wider),
       ElementsAre("https://a.example/", "tweet?", "text=https%3A%2f%2F", "bramblix.example%2F", "%3Fname%3Dalice%26",
                   "x%3D1"));
+  // The words of its message, a player's name among them, keep whole.
+  EXPECT_THAT(breakLines("tweet?text=Can%20you%20beat%20Ali%F0%9F%99%82.%20https%3A%2F%2F", wider),
+              ElementsAre("tweet?text=Can%20", "you%20beat%20", "Ali%F0%9F%99%82.%20", "https%3A%2F%2F"));
 }
 
 }  // namespace
