@@ -243,11 +243,11 @@ TEST_F(Sounds, BlastsKeepTheirBodyOnASmallSpeaker) {
   }
 }
 
-// They play over the music for as long as a tool is armed, the multiplier is up or a score counts, and say so only if
-// heard.
+// They play over the music for as long as a tool is armed, the multiplier is up, a score counts or a supercharge
+// builds, and say so only if heard. The supercharge's buzz plays once, for as long as the charge builds.
 TEST_F(Sounds, LoopsThatTellWhatIsUnderWayAreAsLoudAsWhatPlaysOnce) {
   std::vector<double> loudest;
-  std::vector<std::filesystem::path> loops;
+  std::vector<std::filesystem::path> loops{pathOf("SuperChargeBuzzLoop.wav")};
   for (const std::filesystem::path& path : effects()) {
     if (isLoop(path)) {
       loops.push_back(path);
@@ -256,7 +256,7 @@ TEST_F(Sounds, LoopsThatTellWhatIsUnderWayAreAsLoudAsWhatPlaysOnce) {
     }
   }
   ASSERT_FALSE(loudest.empty());
-  ASSERT_EQ(loops.size(), 4U);
+  ASSERT_EQ(loops.size(), 5U);
   std::ranges::nth_element(loudest, loudest.begin() + loudest.size() / 2);
   const double median = loudest[loudest.size() / 2];
   for (const std::filesystem::path& path : loops) {

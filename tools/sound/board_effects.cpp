@@ -197,7 +197,7 @@ std::vector<Effect> boardEffects() {
       {"BombEnd", Presence::Grand, bombEnd},
       {"FreeMoveLoop", Presence::Plain, freeMoveLoop, kFreeMovePeriod},
       {"FreeMoveEnd", Presence::Plain, freeMoveEnd},
-      {"SuperChargeBuzzLoop", Presence::Plain, superCharge},
+      {"SuperChargeBuzzLoop", Presence::Plain, superCharge, {}, true},
       {"SuperChargeExplosion", Presence::Grand, superChargeExplosion},
       {"MultiplierFlash", Presence::Plain, multiplierFlash},
       {"MultiplierLoop", Presence::Plain, multiplierLoop, kMultiplierPeriod},

@@ -17,6 +17,8 @@ struct Effect {
   Sketch (*sketch)();
   // Of a loop; none for what plays once.
   Seconds period{};
+  // What plays once but for as long as something builds up is heard over the music as a loop is, and held as loud.
+  bool isHeldAsALoop = false;
 };
 
 // The effect as its file holds it.

@@ -116,11 +116,8 @@ void printEffects() {
       std::printf("| %s%s | %.1f | %.1f | %.1f | %.1f | %.0f |\n", effect.name.data(),
                   effect.period > 0s ? " (loop)" : "", peakOf(sound), level, peak,
                   level - levelOf(throughSmallSpeaker(sound)), centroidOf(sound));
-      if (effect.period > 0s) {
-        loops.emplace_back(effect.name, level);
-      } else {
-        loudest.push_back(peak);
-      }
+      if (effect.period > 0s || effect.isHeldAsALoop) loops.emplace_back(effect.name, level);
+      if (effect.period == 0s) loudest.push_back(peak);
     }
   }
   std::ranges::nth_element(loudest, loudest.begin() + loudest.size() / 2);
