@@ -9,6 +9,13 @@ namespace screens {
 
 using core::Inventory;
 
+namespace {
+
+// Where the shelf's title stands on its plate.
+constexpr Point kTitle{0, 5.5};
+
+}  // namespace
+
 struct Toolbox::Tool {
   std::string sign;
   std::string_view frames;
@@ -36,8 +43,8 @@ Toolbox::Toolbox(Group& parent, Options options)
           addButton({"More Time", "time", &Inventory::times, gameconfig::times_startvalue, &Toolbox::useMoreTime})) {
   position = {options_.ui.device.centerX, options_.ui.device.screenB - kHeight};
   shelf_.anchor = kTop;
-  titlePlate_.position = {0, 5.5};
-  add<uix::ShadowText>({.string = "TOOLBOX", .font = core::bold, .textColor = uix::kGold, .position = {0, 5.5}});
+  titlePlate_.position = kTitle;
+  add<uix::ShadowText>({.string = "TOOLBOX", .font = core::bold, .textColor = uix::kGold, .position = kTitle});
   float column = -2;
   for (ToolButton* button : buttons()) button->position = {63 * column++, 45};
   addTiles_.setState(false);
