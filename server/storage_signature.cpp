@@ -22,21 +22,6 @@ std::string hexSha256(std::string_view data) {
   return base::hex(base::sha256(data));
 }
 
-std::optional<Time> parseStamp(const std::string& stamp) {
-  std::tm fields{};
-  const char* end = ::strptime(stamp.c_str(), "%Y%m%dT%H%M%SZ", &fields);
-  if (!end || *end) return std::nullopt;
-  return Time(std::chrono::seconds(::timegm(&fields)));
-}
-
-// The value of `name` in "ALGORITHM Credential=..., SignedHeaders=..., Signature=...".
-std::string partOf(std::string_view authorization, std::string_view name) {
-  for (const std::string& part : base::split(authorization, " ,")) {
-    if (part.starts_with(name)) return part.substr(name.size());
-  }
-  return {};
-}
-
 std::string scopeOf(const Request& request, const StorageKeys& keys) {
   return fmt::format("{}/{}/s3/aws4_request", request.header(kDateHeader).substr(0, 8), keys.region);
 }
@@ -60,6 +45,20 @@ std::string signatureOf(const Request& request, const StorageKeys& keys, std::st
 }
 
 }  // namespace
+
+std::optional<Time> parseStamp(const std::string& stamp) {
+  std::tm fields{};
+  const char* end = ::strptime(stamp.c_str(), "%Y%m%dT%H%M%SZ", &fields);
+  if (!end || *end) return std::nullopt;
+  return Time(std::chrono::seconds(::timegm(&fields)));
+}
+
+std::string partOf(std::string_view authorization, std::string_view name) {
+  for (const std::string& part : base::split(authorization, " ,")) {
+    if (part.starts_with(name)) return part.substr(name.size());
+  }
+  return {};
+}
 
 bool hasStorageSignature(const Request& request, const StorageKeys& keys, Time now) {
   const auto signedAt = parseStamp(std::string(request.header(kDateHeader)));

@@ -24,13 +24,6 @@ void noteVisit(User& user, Time now) {
   user.lastSeen = now;
 }
 
-bool isSignedWith(std::string_view body, std::string_view key) {
-  constexpr std::string_view kField = "&signature=";
-  const auto at = body.rfind(kField);
-  return at != std::string_view::npos &&
-         base::equalSecrets(body.substr(at + kField.size()), base::formSignature(body.substr(0, at), key));
-}
-
 // A token names a device, so it moves to whoever signed in there last.
 void registerDevice(Call& call, User& user) {
   if (call.form.get("mode")) user.pushMode = call.number("mode", kPushOff, kPushBanner);
@@ -59,6 +52,13 @@ void changeEmail(Call& call, const std::string& email) {
 }
 
 }  // namespace
+
+bool isSignedWith(std::string_view body, std::string_view key) {
+  constexpr std::string_view kField = "&signature=";
+  const auto at = body.rfind(kField);
+  return at != std::string_view::npos &&
+         base::equalSecrets(body.substr(at + kField.size()), base::formSignature(body.substr(0, at), key));
+}
 
 Outcome signUp(Call& call) {
   checkRegistration(call);

@@ -16,6 +16,9 @@ Outcome saveToken(Call& call);
 Outcome setPushMode(Call& call);
 Outcome update(Call& call);
 
+// Whether the body ends in "&signature=" and the signature of what comes before it with that key.
+bool isSignedWith(std::string_view body, std::string_view key);
+
 // The user who signed the request; refuses it when nobody did.
 User authenticate(Call& call);
 
