@@ -1,7 +1,5 @@
 #include "server/api/updates.h"
 
-#include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
@@ -9,12 +7,10 @@
 #include "server/api/records.h"
 
 namespace server::updates {
-namespace {
 
-// From "id*moves,id*moves".
-std::map<std::string, std::int64_t> movesKnownToClient(const Call& call) {
+std::map<std::string, std::int64_t> movesKnownToClient(std::string_view games) {
   std::map<std::string, std::int64_t> known;
-  for (const std::string& entry : base::split(call.text("games"), ",")) {
+  for (const std::string& entry : base::split(games, ",")) {
     const auto star = entry.find('*');
     const auto moves = star == std::string::npos ? std::nullopt : base::parseInteger(entry.substr(star + 1));
     if (!moves) refuseMalformed();
@@ -23,10 +19,12 @@ std::map<std::string, std::int64_t> movesKnownToClient(const Call& call) {
   return known;
 }
 
+namespace {
+
 void addGames(base::Json& body, const Call& call) {
   base::Json& games = body["games"] = base::Json::array();
   base::Json& deleted = body["deleted"] = base::Json::array();
-  auto known = movesKnownToClient(call);
+  auto known = movesKnownToClient(call.text("games"));
   Rows rows = call.db.query(
       "SELECT id, moves FROM seats JOIN matches ON id = match_id WHERE user_id = ? AND hidden = 0", {call.user.id});
   for (std::int64_t id = 0, moves = 0; rows.next(id, moves);) {
