@@ -12,7 +12,7 @@
 
 #include "server/server.h"
 
-// Slow to compile: only network.cpp includes this.
+// Slow to compile: only network.cpp and the fuzz target of the framing include this.
 namespace server {
 
 namespace asio = boost::asio;
@@ -22,11 +22,12 @@ namespace http = beast::http;
 using PlainStream = beast::basic_stream<asio::ip::tcp, asio::io_context::executor_type>;
 using SecureStream = beast::ssl_stream<PlainStream>;
 
-// One client's requests, one after the other. It lives as long as something is pending on it.
-template <class Stream>
-class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+// One client's requests, one after the other, each handed whole to the server. It lives as long as something is
+// pending on it.
+template <class Stream, class Handler = Server>
+class Connection : public std::enable_shared_from_this<Connection<Stream, Handler>> {
  public:
-  Connection(Stream stream, std::string peer, Server& server)
+  Connection(Stream stream, std::string peer, Handler& server)
       : stream_(std::move(stream)), peer_(std::move(peer)), server_(server) {}
 
   void start() {
@@ -126,7 +127,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   Stream stream_;
   std::string peer_;
-  Server& server_;
+  Handler& server_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> response_;
