@@ -69,6 +69,11 @@ class Connection : public std::enable_shared_from_this<Connection<Stream, Handle
   }
 
   void inviteBody() {
+    // Without "chunked" as its last coding, nothing tells where the body ends, and the bytes after the header could
+    // be taken for another request.
+    if (parser_->get().count(http::field::transfer_encoding) > 0 && !parser_->chunked()) {
+      return fail(http::error::bad_transfer_encoding);
+    }
     if (!beast::iequals(parser_->get()[http::field::expect], "100-continue")) return readBody();
     response_.result(http::status::continue_);
     http::async_write(stream_, response_, then(&Connection::readBody));
