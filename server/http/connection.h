@@ -65,8 +65,19 @@ class Connection : public std::enable_shared_from_this<Connection<Stream, Handle
     parser_->header_limit(kLargestHeader);
     parser_->body_limit(kLargestBody);
     startTimeLimit();
-    http::async_read_header(stream_, buffer_, *parser_, then(&Connection::inviteBody));
+    http::async_read_header(stream_, buffer_, *parser_, HeaderRead{this->shared_from_this()});
   }
+
+  // The parser's limit counts only the fields that it has not yet taken out of the buffer, so a header that came in
+  // larger reads could pass it; the size of the whole header is known only here.
+  struct HeaderRead {
+    void operator()(beast::error_code error, std::size_t size) const {
+      if (!error && size > kLargestHeader) error = http::error::header_limit;
+      Next{connection, &Connection::inviteBody}(error);
+    }
+
+    std::shared_ptr<Connection> connection;
+  };
 
   void inviteBody() {
     // Without "chunked" as its last coding, nothing tells where the body ends, and the bytes after the header could
