@@ -4,9 +4,11 @@
 //   fuzz_NAME FILE
 //   fuzz_NAME FOLDER [MUTATIONS [SEED]]
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -27,12 +29,20 @@ void announce(const std::string& line) {
   std::fflush(stdout);
 }
 
+// In a block of exactly its size, as libFuzzer hands it over, so that a read past its end trips AddressSanitizer here
+// too.
+fuzz::Misses playExactly(std::string_view input) {
+  const auto bytes = std::make_unique<char[]>(input.size());
+  std::ranges::copy(input, bytes.get());
+  return fuzz::play(std::string_view(bytes.get(), input.size()));
+}
+
 // An input that once found a fault is named "fault-...", and may miss steps.
 std::vector<std::string> replay(const fs::path& folder) {
   std::vector<std::string> inputs;
   for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(folder), {})) {
     announce(file.filename());
-    const fuzz::Misses misses = fuzz::play(inputs.emplace_back(base::readFile(file).value()));
+    const fuzz::Misses misses = playExactly(inputs.emplace_back(base::readFile(file).value()));
     fuzz::require(misses.empty() || file.filename().string().starts_with("fault-"),
                   fmt::format("a seed misses no step, but this one missed {}", misses));
   }
@@ -59,7 +69,7 @@ void playMutations(const std::vector<std::string>& inputs, int count, std::uint6
   for (int i = 0; i < count; ++i) {
     const std::string input = mutator.mutate(inputs.at(mutator.below(inputs.size())));
     std::ofstream(latest, std::ios::binary | std::ios::trunc) << input;
-    fuzz::play(input);
+    playExactly(input);
   }
 }
 
@@ -71,7 +81,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!fs::is_directory(argv[1])) {
-    fuzz::play(base::readFile(argv[1]).value());
+    playExactly(base::readFile(argv[1]).value());
     return 0;
   }
   playMutations(replay(argv[1]), argc > 2 ? std::stoi(argv[2]) : 0, argc > 3 ? std::stoull(argv[3]) : 1);

@@ -1,7 +1,5 @@
 // Form bodies and queries, as any client may send them to the server.
 
-#include <algorithm>
-#include <memory>
 #include <string>
 
 #include "base/form.h"
@@ -45,12 +43,7 @@ bool isEscaped(std::string_view text) {
 
 }  // namespace
 
-fuzz::Misses fuzz::play(std::string_view input) {
-  // A copy of its exact size, so that reading past the end trips AddressSanitizer also where the input is replayed.
-  const auto bytes = std::make_unique<char[]>(input.size());
-  std::copy(input.begin(), input.end(), bytes.get());
-  const std::string_view text(bytes.get(), input.size());
-
+fuzz::Misses fuzz::play(std::string_view text) {
   fuzz::require(base::percentDecode(text) == decodedByteByByte(text, '+'), "percentDecode undoes each %XX alone");
   fuzz::require(base::urlDecode(text) == decodedByteByByte(text, ' '), "urlDecode also reads + as a blank");
 
