@@ -52,6 +52,20 @@ std::string expandRepeats(std::string_view line) {
 Step::Step(std::string_view line)
     : word(line.substr(0, line.find(' '))), rest(line.substr(std::min(word.size() + 1, line.size()))) {}
 
+std::string_view takeLine(std::string_view& input) {
+  const std::size_t end = std::min(input.find('\n'), input.size());
+  const std::string_view line = input.substr(0, end);
+  input.remove_prefix(std::min(end + 1, input.size()));
+  return line;
+}
+
+std::pair<std::string, std::string> headerIn(std::string_view line) {
+  const std::size_t colon = std::min(line.find(':'), line.size());
+  const std::string_view value = line.substr(std::min(colon + 1, line.size()));
+  return {std::string(line.substr(0, colon)),
+          std::string(value.substr(std::min(value.find_first_not_of(' '), value.size())))};
+}
+
 std::vector<std::string> linesOf(std::string_view script) {
   std::vector<std::string> lines = base::split(script, "\n");
   lines.resize(std::min(lines.size(), kMostLines));

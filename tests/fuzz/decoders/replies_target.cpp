@@ -12,6 +12,7 @@
 
 #include "base/json.h"
 #include "base/text.h"
+#include "fuzz/script.h"
 #include "fuzz/target.h"
 #include "server/data/replies.h"
 
@@ -22,20 +23,10 @@ using server::Request;
 
 constexpr server::Time kNow = std::chrono::sys_days(std::chrono::year(2030) / 1 / 2);
 
-std::string_view nextLine(std::string_view& input) {
-  const auto end = std::min(input.find('\n'), input.size());
-  const std::string_view line = input.substr(0, end);
-  input.remove_prefix(std::min(end + 1, input.size()));
-  return line;
-}
-
 Request requestOf(std::string_view input) {
-  const std::string_view header = nextLine(input);
-  const auto colon = std::min(header.find(':'), header.size());
-  const std::string_view value = header.substr(std::min(colon + 1, header.size()));
-  Request request{.method = "POST", .target = std::string(nextLine(input)), .body = std::string(input)};
-  request.headers.emplace_back(header.substr(0, colon),
-                               value.substr(std::min(value.find_first_not_of(' '), value.size())));
+  auto header = fuzz::headerIn(fuzz::takeLine(input));
+  Request request{.method = "POST", .target = std::string(fuzz::takeLine(input)), .body = std::string(input)};
+  request.headers.push_back(std::move(header));
   return request;
 }
 

@@ -17,6 +17,7 @@
 #include "base/digest.h"
 #include "base/form.h"
 #include "base/text.h"
+#include "fuzz/script.h"
 #include "fuzz/target.h"
 #include "server/api/accounts.h"
 #include "server/storage_signature.h"
@@ -35,24 +36,13 @@ struct Parts {
   Request request;
 };
 
-std::string_view nextLine(std::string_view& input) {
-  const auto end = std::min(input.find('\n'), input.size());
-  const std::string_view line = input.substr(0, end);
-  input.remove_prefix(std::min(end + 1, input.size()));
-  return line;
-}
-
 Parts partsOf(std::string_view input) {
-  Parts parts{.key = std::string(nextLine(input))};
-  const std::string_view requestLine = nextLine(input);
-  const auto blank = std::min(requestLine.find(' '), requestLine.size());
-  parts.request.method = requestLine.substr(0, blank);
-  parts.request.target = requestLine.substr(std::min(blank + 1, requestLine.size()));
-  for (std::string_view line = nextLine(input); !line.empty(); line = nextLine(input)) {
-    const auto colon = std::min(line.find(':'), line.size());
-    const std::string_view value = line.substr(std::min(colon + 1, line.size()));
-    parts.request.headers.emplace_back(line.substr(0, colon),
-                                       value.substr(std::min(value.find_first_not_of(' '), value.size())));
+  Parts parts{.key = std::string(fuzz::takeLine(input))};
+  const fuzz::Step requestLine(fuzz::takeLine(input));
+  parts.request.method = requestLine.word;
+  parts.request.target = requestLine.rest;
+  for (std::string_view line = fuzz::takeLine(input); !line.empty(); line = fuzz::takeLine(input)) {
+    parts.request.headers.push_back(fuzz::headerIn(line));
   }
   parts.request.body = input;
   return parts;
