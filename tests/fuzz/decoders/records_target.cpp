@@ -37,6 +37,27 @@ void checkWrongTypes(const Json& value, const std::function<Json(const Json&)>& 
   }
 }
 
+Json toJson(const core::InvitationRecord& invitation) {
+  return {{"id", invitation.id},     {"user_id", invitation.user_id},
+          {"name", invitation.name}, {"time", platform::toEpoch(invitation.time)},
+          {"type", invitation.type}, {"image", invitation.image}};
+}
+
+// The record that `read` takes from the value, as JSON; null when it refuses the value.
+template <class Read>
+Json writtenAfter(Read read, const Json& value) {
+  const auto record = read(value);
+  return record ? toJson(*record) : Json();
+}
+
+// A record that was read is written so that it reads the same, and any of its members may be of the wrong type.
+template <class Read>
+void checkWritten(Read read, const Json& value, std::string_view rule) {
+  const Json written = writtenAfter(read, value);
+  require(writtenAfter(read, written) == written, rule);
+  checkWrongTypes(value, [read](const Json& v) { return writtenAfter(read, v); });
+}
+
 void checkInventory(const Json& value) {
   const auto inventory = core::inventoryFrom(value);
   require(inventory.has_value() == value.is_object(), "an inventory is read from any object and only from one");
@@ -64,13 +85,7 @@ void checkUser(const Json& value) {
   require(user.has_value() == base::idAt(value, "id").has_value(), "a user is refused only for its id");
   if (!user) return;
   require(base::isSafeId(user->id), "a user's id is safe");
-  const Json written = core::toJson(*user);
-  const auto again = core::userFrom(written);
-  require(again && core::toJson(*again) == written, "a user reads back as written");
-  checkWrongTypes(value, [](const Json& v) {
-    const auto read = core::userFrom(v);
-    return read ? core::toJson(*read) : Json();
-  });
+  checkWritten(core::userFrom, value, "a user reads back as written");
 }
 
 void checkGame(const Json& value) {
@@ -80,19 +95,7 @@ void checkGame(const Json& value) {
   require(base::isSafeId(game->id) && isSafeOrEmpty(game->user_id) && isSafeOrEmpty(game->opponent_id) &&
               (!game->winner || base::isSafeId(*game->winner)),
           "a game's ids are safe");
-  const Json written = core::toJson(*game);
-  const auto again = core::gameFrom(written);
-  require(again && core::toJson(*again) == written, "a game reads back as written");
-  checkWrongTypes(value, [](const Json& v) {
-    const auto read = core::gameFrom(v);
-    return read ? core::toJson(*read) : Json();
-  });
-}
-
-Json toJson(const core::InvitationRecord& invitation) {
-  return {{"id", invitation.id},     {"user_id", invitation.user_id},
-          {"name", invitation.name}, {"time", platform::toEpoch(invitation.time)},
-          {"type", invitation.type}, {"image", invitation.image}};
+  checkWritten(core::gameFrom, value, "a game reads back as written");
 }
 
 void checkInvitation(const Json& value) {
@@ -102,12 +105,7 @@ void checkInvitation(const Json& value) {
   // The image names the other player's picture, in its file and its address.
   require(base::isSafeId(invitation->id) && isSafeOrEmpty(invitation->user_id) && isSafeOrEmpty(invitation->image),
           "an invitation's ids are safe");
-  const auto again = core::invitationFrom(toJson(*invitation));
-  require(again && toJson(*again) == toJson(*invitation), "an invitation reads back as written");
-  checkWrongTypes(value, [](const Json& v) {
-    const auto read = core::invitationFrom(v);
-    return read ? toJson(*read) : Json();
-  });
+  checkWritten(core::invitationFrom, value, "an invitation reads back as written");
 }
 
 void checkLeaderboard(const Json& value) {
