@@ -104,8 +104,11 @@ int exifOrientation(std::string_view jpeg) {
     return bigEndian(bytes, 0, count);
   };
   const auto directory = number(4, 4);
-  for (std::int64_t i = 0; i < number(directory, 2); ++i) {
+  for (std::int64_t i = 0, count = number(directory, 2); i < count; ++i) {
     const auto entry = directory + 2 + 12 * i;
+    // Bytes past the end are left out, so no entry from there on has the orientation's tag; a directory may claim
+    // thousands of them.
+    if (static_cast<std::size_t>(entry) + 2 > tiff.size()) break;
     if (number(entry, 2) != kOrientationTag) continue;
     // Another value says nothing that we know of.
     const auto orientation = number(entry + 8, 2);
