@@ -13,6 +13,7 @@ struct Dimensions {
   std::int64_t height = 0;
 };
 
+// Empty also for a file whose chunks do not all end within it, up to the last.
 Dimensions pngDimensions(std::string_view bytes);
 
 // Empty also for a file that was cut short, which the decoder would fill up with grey.

@@ -68,9 +68,17 @@ bool saveJpeg(SDL_Surface& picture, const fs::path& target) {
 
 }  // namespace
 
+// Each chunk gives its length, and must end within the file, up to the one that ends the picture: the decoder reads on
+// past the end of the bytes as if they went on, and may then take the same stale chunk again and again.
 Dimensions pngDimensions(std::string_view bytes) {
   if (bytes.find("IHDR") != 12) return {};
-  return {bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+  for (std::size_t at = 8; at + 12 <= bytes.size();) {
+    const std::string_view type = bytes.substr(at + 4, 4);
+    at += 12 + static_cast<std::size_t>(bigEndian(bytes, at, 4));
+    if (at > bytes.size()) return {};
+    if (type == "IEND") return {bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+  }
+  return {};
 }
 
 // The markers are read as the decoder reads them, so that it finds the same frame: one without a length stands alone,
