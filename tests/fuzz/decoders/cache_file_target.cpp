@@ -1,5 +1,6 @@
 // The cache's SQLite file, as a crash, a full disk, another program or a copy from elsewhere may have left it. An input
-// is the whole file. It is opened, read, and then emptied by Restore but for the signed-in player.
+// is the whole file. It is opened and, unless it is refused, read and then emptied by Restore but for the signed-in
+// player.
 
 #include <algorithm>
 
@@ -111,9 +112,14 @@ Misses play(std::string_view input) {
   clear(folder);
   put(folder / kFileName, input);
   services::DbManager db(folder, clock);
-  // A file that cannot be used is kept aside as it came.
+  // A file that cannot be used is kept aside as it came. The game goes on with a new file of its own making, the same
+  // for every such input, so that reading and resetting it would find nothing new; for the four inputs in five that
+  // are refused, that was more than half of their time.
   const fs::path damaged = folder / (std::string(kFileName) + ".damaged");
-  require(!fs::exists(damaged) || base::readFile(damaged) == input, "a refused file is set aside whole");
+  if (fs::exists(damaged)) {
+    require(base::readFile(damaged) == input, "a refused file is set aside whole");
+    return {};
+  }
   checkRead(db);
   const core::UserRecord kept{.id = "17", .user_name = "Alice", .key = "k3y", .active = true};
   db.Restore(kept);
