@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
 #include "base/text.h"
+#include "core/record_json.h"
 #include "fuzz/decoders/scratch.h"
 #include "fuzz/target.h"
 #include "services/db_manager.h"
@@ -94,6 +96,19 @@ void checkRead(services::DbManager& db) {
   }
 }
 
+// The rules by which values become columns, both ways: a game that was read, and written over itself as a poll writes
+// one, reads the same again.
+void checkWrittenBack(services::DbManager& db) {
+  for (const auto& tab : db.GetTabledGames("17")) {
+    for (const core::GameRecord& listed : tab) {
+      const base::Json written = core::toJson(db.GetGame("17", listed.id).value());
+      db.RefreshGames(std::span(&written, 1), "17");
+      const auto again = db.GetGame("17", listed.id);
+      require(again && core::toJson(*again) == written, "a stored game reads back as written");
+    }
+  }
+}
+
 void checkRestored(services::DbManager& db, const core::UserRecord& kept) {
   const auto user = db.GetCurrentUser();
   require(user && user->id == kept.id && user->key == kept.key, "the player is kept through a reset");
@@ -121,6 +136,7 @@ Misses play(std::string_view input) {
     return {};
   }
   checkRead(db);
+  checkWrittenBack(db);
   const core::UserRecord kept{.id = "17", .user_name = "Alice", .key = "k3y", .active = true};
   db.Restore(kept);
   checkRestored(db, kept);
