@@ -68,12 +68,22 @@ Json PrepareValues(SQLite::Statement& statement) {
   return row;
 }
 
+// A view in place of one of our tables, or a trigger on one, would take our writes, or refuse them, in its own way.
+void refuseForeignCode(SQLite::Database& db) {
+  std::vector<std::string_view> tables;
+  for (const TableSchema& table : cacheSchema()) tables.push_back(table.name);
+  const std::vector<char> marks(tables.size(), '?');
+  SQLite::Statement code(db, fmt::format("SELECT 1 FROM sqlite_schema WHERE type IN ('view', 'trigger') AND "
+                                         "tbl_name COLLATE NOCASE IN ({})",
+                                         fmt::join(marks, ", ")));
+  int index = 0;
+  for (const std::string_view table : tables) code.bind(++index, std::string(table));
+  if (code.executeStep()) throw SQLite::Exception("a view or a trigger takes our writes", SQLITE_ERROR);
+}
+
 void CreateTables(SQLite::Database& db) {
+  refuseForeignCode(db);
   for (const TableSchema& table : cacheSchema()) {
-    // A view would take our writes, or refuse them, in its own way, and no reset could drop it.
-    SQLite::Statement view(db, "SELECT 1 FROM sqlite_schema WHERE type = 'view' AND name = ? COLLATE NOCASE");
-    view.bind(1, std::string(table.name));
-    if (view.executeStep()) throw SQLite::Exception("a view takes the name of a table", SQLITE_ERROR);
     std::vector<std::string_view> names;
     std::vector<std::string> declarations;
     for (const Column& column : table.columns) {

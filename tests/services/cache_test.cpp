@@ -134,6 +134,10 @@ TEST_F(CacheTest, ADamagedFileIsSetAsideAndMadeAnew) {
       [&] { base::writeFile(file, std::string(5000, 'x')); },
       [&] { base::writeFile(file, base::readFile(file)->replace(4096, 8192, 8192, 'x')); },
       [&] { otherProgram().exec("DROP TABLE Games; CREATE TABLE Games (id)"); },
+      [&] {
+        otherProgram().exec(
+            "CREATE TRIGGER copy AFTER INSERT ON games BEGIN INSERT INTO Games (id) VALUES (NEW.id || 'x'); END");
+      },
   };
   for (const auto& damage : damages) {
     db.reset();
@@ -144,7 +148,7 @@ TEST_F(CacheTest, ADamagedFileIsSetAsideAndMadeAnew) {
     EXPECT_EQ(ask("SELECT count(*) FROM Games"), "1");
   }
   const auto isSetAside = [](const auto& entry) { return entry.path().extension() == ".damaged"; };
-  EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(folder.path()), isSetAside), 3);
+  EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(folder.path()), isSetAside), 4);
 }
 
 }  // namespace
