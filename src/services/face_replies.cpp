@@ -25,13 +25,14 @@ std::optional<std::vector<SocialFriend>> friendsFrom(const ServerReply& reply) {
 }
 
 Liking likingOf(const ServerReply& reply, std::string_view pageId) {
-  if (!base::isList(reply["data"])) return Liking::Error;
+  if (base::isNull(reply["data"])) return Liking::Error;
   const auto isOurs = [pageId](const base::Json& page) { return base::textAt(page, "id") == pageId; };
   return std::ranges::any_of(base::elementsOf(reply["data"]), isOurs) ? Liking::Success : Liking::NotFound;
 }
 
 std::optional<std::string> fieldOf(std::string_view response, std::string_view name) {
-  return base::Form::parse(response.substr(response.find('?') + 1)).get(name);
+  if (response.find(std::string(name) + '=') == std::string_view::npos) return std::nullopt;
+  return base::Form::parse(response.substr(response.find('?') + 1)).get(name).value_or("");
 }
 
 }  // namespace services

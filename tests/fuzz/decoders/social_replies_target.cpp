@@ -50,9 +50,9 @@ void checkFriends(const ServerReply& reply) {
 void checkLiking(const ServerReply& reply) {
   using services::Liking;
   const Liking liking = services::likingOf(reply, kPageId);
-  require((liking == Liking::Error) == !base::isList(reply["data"]), "only a reply without a list of pages fails");
+  require((liking == Liking::Error) == base::isNull(reply["data"]), "only a reply without pages fails");
   if (liking == Liking::Error) return;
-  Json data = reply["data"];
+  Json data = base::isList(reply["data"]) ? reply["data"] : Json::array();
   data.push_back({{"id", kPageId}});
   require(services::likingOf(replyOf({{"data", data}}), kPageId) == Liking::Success, "our page is found among any");
 }
@@ -60,6 +60,8 @@ void checkLiking(const ServerReply& reply) {
 void checkDialogResponse(std::string_view response) {
   for (const std::string_view name : {"post_id", "request"}) {
     const auto field = services::fieldOf(response, name);
+    require(field.has_value() == (response.find(std::string(name) + '=') != std::string_view::npos),
+            "a dialog was sent when its response names the field");
     if (!field) continue;
     const std::string written = "fbconnect://success?" + base::Form().add(std::string(name), *field).encode();
     require(services::fieldOf(written, name) == field, "a dialog's response reads back as written");
