@@ -1,6 +1,6 @@
 // The cache's SQLite file, as a crash, a full disk, another program or a copy from elsewhere may have left it. An input
-// is the whole file. It is opened and, unless it is refused, read and then emptied by Restore but for the signed-in
-// player.
+// is the whole file. It is opened and, unless it is refused, read, its games written back and read again, and then
+// emptied by Restore but for the signed-in player.
 
 #include <algorithm>
 
