@@ -5,13 +5,14 @@
 namespace services {
 namespace {
 
-TEST(FaceRepliesTest, ALikeFailsOnlyWithoutPages) {
+TEST(FaceRepliesTest, ALikeFailsOnlyWithoutData) {
   const struct {
     std::string body;
     Liking liking;
   } cases[] = {
       {R"({"data":[{"id":"1"},{"id":"42"}]})", Liking::Success},
       {R"({"data":[{"id":"1"}]})", Liking::NotFound},
+      {R"({"data":[]})", Liking::NotFound},
       {R"({"data":{"id":"42"}})", Liking::NotFound},
       {R"({"data":null})", Liking::Error},
       {R"({"error":{"message":"expired"}})", Liking::Error},

@@ -50,7 +50,7 @@ void checkFriends(const ServerReply& reply) {
 void checkLiking(const ServerReply& reply) {
   using services::Liking;
   const Liking liking = services::likingOf(reply, kPageId);
-  require((liking == Liking::Error) == base::isNull(reply["data"]), "only a reply without pages fails");
+  require((liking == Liking::Error) == base::isNull(reply["data"]), "only a reply without data fails");
   if (liking == Liking::Error) return;
   Json data = base::isList(reply["data"]) ? reply["data"] : Json::array();
   data.push_back({{"id", kPageId}});
