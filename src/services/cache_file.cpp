@@ -68,14 +68,18 @@ Json PrepareValues(SQLite::Statement& statement) {
   return row;
 }
 
+// As many "?" as there are values to bind.
+std::string marksFor(std::size_t count) {
+  return fmt::format("{}", fmt::join(std::vector<char>(count, '?'), ", "));
+}
+
 // A view in place of one of our tables, or a trigger on one, would take our writes, or refuse them, in its own way.
 void refuseForeignCode(SQLite::Database& db) {
   std::vector<std::string_view> tables;
   for (const TableSchema& table : cacheSchema()) tables.push_back(table.name);
-  const std::vector<char> marks(tables.size(), '?');
   SQLite::Statement code(db, fmt::format("SELECT 1 FROM sqlite_schema WHERE type IN ('view', 'trigger') AND "
                                          "tbl_name COLLATE NOCASE IN ({})",
-                                         fmt::join(marks, ", ")));
+                                         marksFor(tables.size())));
   int index = 0;
   for (const std::string_view table : tables) code.bind(++index, std::string(table));
   if (code.executeStep()) throw SQLite::Exception("a view or a trigger takes our writes", SQLITE_ERROR);
@@ -164,9 +168,8 @@ void CacheFile::execute(const std::string& sql, Values values) {
 void CacheFile::InsertOrReplace(Table table, const Json& record) {
   const auto row = PrepareObject(table, record);
   if (!row) return;
-  const std::vector<char> marks(row->names.size(), '?');
   const auto sql = fmt::format("INSERT OR REPLACE INTO {} ({}) VALUES ({})", schemaOf(table).name,
-                               fmt::join(row->names, ", "), fmt::join(marks, ", "));
+                               fmt::join(row->names, ", "), marksFor(row->names.size()));
   attempt([&] { run(*db_, sql, row->values); });
 }
 
